@@ -6,6 +6,7 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("R7Q&R7QW-V6.0.1"));
+    connect(&serial, &QSerialPort::readyRead, this, &MainWindow::serialPort_readyRead);
     RestData();
 }
 
@@ -19,4 +20,8 @@ void MainWindow::LimitAllData()
 void MainWindow::RestData()
 {
     restoreDefaults();
+}
+
+void MainWindow::ui_Display()
+{
 }
