@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QSerialPort>
 
+#include "params/controls.h"
+
 struct MainWindowProbe; // tests reach the private members through it
 
 class MainWindow : public QMainWindow
@@ -27,6 +29,7 @@ private slots:
     void SendData5();
     void SendData6();
     void SendData7();
+    R7_CONTROL_SLOTS(R7_DECLARE_CONTROL_SLOT)
 
 private:
     void sendFrame(int k);

@@ -1,0 +1,3 @@
+#include "display/shown.h"
+
+int gyroModeShown = 0;
