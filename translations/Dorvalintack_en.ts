@@ -1,0 +1,551 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>R7Q&amp;R7QW-V6.0.1</source>
+        <translation>R7Q&amp;R7QW-V6.0.1</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>OPEN</translation>
+    </message>
+    <message>
+        <source>TX:</source>
+        <translation>TX:</translation>
+    </message>
+    <message>
+        <source>EXT:</source>
+        <translation>EXT:</translation>
+    </message>
+    <message>
+        <source>RSSI:</source>
+        <translation>RSSI:</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>READ</source>
+        <translation>READ</translation>
+    </message>
+    <message>
+        <source>LOAD</source>
+        <translation>LOAD</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>WRITE</source>
+        <translation>WRITE</translation>
+    </message>
+    <message>
+        <source>RX:</source>
+        <translation>RX:</translation>
+    </message>
+    <message>
+        <source>COND:</source>
+        <translation>COND:</translation>
+    </message>
+    <message>
+        <source>SERVO</source>
+        <translation>SERVO</translation>
+    </message>
+    <message>
+        <source>NORM</source>
+        <translation>NORM</translation>
+    </message>
+    <message>
+        <source>REV</source>
+        <translation>REV</translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <translation>NC</translation>
+    </message>
+    <message>
+        <source>CHANNEL</source>
+        <translation>CHANNEL</translation>
+    </message>
+    <message>
+        <source>REVERSE</source>
+        <translation>REVERSE</translation>
+    </message>
+    <message>
+        <source>SUB-TRIM</source>
+        <translation>SUB-TRIM</translation>
+    </message>
+    <message>
+        <source>END POINT--L---R---</source>
+        <translation>END POINT--L---R---</translation>
+    </message>
+    <message>
+        <source>FAIL SAFE</source>
+        <translation>FAIL SAFE</translation>
+    </message>
+    <message>
+        <source>DELAY</source>
+        <translation>DELAY</translation>
+    </message>
+    <message>
+        <source>AUX-CH</source>
+        <translation>AUX-CH</translation>
+    </message>
+    <message>
+        <source>BASIC</source>
+        <translation>BASIC</translation>
+    </message>
+    <message>
+        <source>TRIM SET.</source>
+        <translation>TRIM SET.</translation>
+    </message>
+    <message>
+        <source>-STEP-</source>
+        <translation>-STEP-</translation>
+    </message>
+    <message>
+        <source>-SWT-</source>
+        <translation>-SWT-</translation>
+    </message>
+    <message>
+        <source>-TRIM-</source>
+        <translation>-TRIM-</translation>
+    </message>
+    <message>
+        <source>TRIM1 SET:</source>
+        <translation>TRIM1 SET:</translation>
+    </message>
+    <message>
+        <source>TRIM2 SET:</source>
+        <translation>TRIM2 SET:</translation>
+    </message>
+    <message>
+        <source>TRIM3 SET:</source>
+        <translation>TRIM3 SET:</translation>
+    </message>
+    <message>
+        <source>TRIM4 SET:</source>
+        <translation>TRIM4 SET:</translation>
+    </message>
+    <message>
+        <source>INH</source>
+        <translation>INH</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>ATTITUDE.</source>
+        <translation>ATTITUDE.</translation>
+    </message>
+    <message>
+        <source>CH:</source>
+        <translation>CH:</translation>
+    </message>
+    <message>
+        <source>ATTI1:</source>
+        <translation>ATTI1:</translation>
+    </message>
+    <message>
+        <source>ATTI2:</source>
+        <translation>ATTI2:</translation>
+    </message>
+    <message>
+        <source>ATTI3:</source>
+        <translation>ATTI3:</translation>
+    </message>
+    <message>
+        <source>ATTI4:</source>
+        <translation>ATTI4:</translation>
+    </message>
+    <message>
+        <source>ATTI5:</source>
+        <translation>ATTI5:</translation>
+    </message>
+    <message>
+        <source>ATTI6:</source>
+        <translation>ATTI6:</translation>
+    </message>
+    <message>
+        <source>ELEVON.</source>
+        <translation>ELEVON.</translation>
+    </message>
+    <message>
+        <source>MIX:</source>
+        <translation>MIX:</translation>
+    </message>
+    <message>
+        <source>AILE1:</source>
+        <translation>AILE1:</translation>
+    </message>
+    <message>
+        <source>AILE2:</source>
+        <translation>AILE2:</translation>
+    </message>
+    <message>
+        <source>ELEV2:</source>
+        <translation>ELEV2:</translation>
+    </message>
+    <message>
+        <source>ELEV1:</source>
+        <translation>ELEV1:</translation>
+    </message>
+    <message>
+        <source>V-TAIL.</source>
+        <translation>V-TAIL.</translation>
+    </message>
+    <message>
+        <source>RUDD2:</source>
+        <translation>RUDD2:</translation>
+    </message>
+    <message>
+        <source>RUDD1:</source>
+        <translation>RUDD1:</translation>
+    </message>
+    <message>
+        <source>THR CURE.</source>
+        <translation>THR CURE.</translation>
+    </message>
+    <message>
+        <source>SW:</source>
+        <translation>SW:</translation>
+    </message>
+    <message>
+        <source>POSI:</source>
+        <translation>POSI:</translation>
+    </message>
+    <message>
+        <source>POINT7:</source>
+        <translation>POINT7:</translation>
+    </message>
+    <message>
+        <source>POINT6:</source>
+        <translation>POINT6:</translation>
+    </message>
+    <message>
+        <source>POINT5:</source>
+        <translation>POINT5:</translation>
+    </message>
+    <message>
+        <source>POINT4:</source>
+        <translation>POINT4:</translation>
+    </message>
+    <message>
+        <source>POINT3:</source>
+        <translation>POINT3:</translation>
+    </message>
+    <message>
+        <source>POINT2:</source>
+        <translation>POINT2:</translation>
+    </message>
+    <message>
+        <source>POINT1:</source>
+        <translation>POINT1:</translation>
+    </message>
+    <message>
+        <source>PIT CURE.</source>
+        <translation>PIT CURE.</translation>
+    </message>
+    <message>
+        <source>D/R,EXP.</source>
+        <translation>D/R,EXP.</translation>
+    </message>
+    <message>
+        <source>RATIO:</source>
+        <translation>RATIO:</translation>
+    </message>
+    <message>
+        <source>EXP:</source>
+        <translation>EXP:</translation>
+    </message>
+    <message>
+        <source>SWASH RING.</source>
+        <translation>SWASH RING.</translation>
+    </message>
+    <message>
+        <source>SWASH:</source>
+        <translation>SWASH:</translation>
+    </message>
+    <message>
+        <source>RATE-AILE:</source>
+        <translation>RATE-AILE:</translation>
+    </message>
+    <message>
+        <source>RATE-ELEV:</source>
+        <translation>RATE-ELEV:</translation>
+    </message>
+    <message>
+        <source>RATE-PITC:</source>
+        <translation>RATE-PITC:</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>GYRO SENSE.</source>
+        <translation>GYRO SENSE.</translation>
+    </message>
+    <message>
+        <source>MIX&#xFF1A;</source>
+        <translation>MIX&#xFF1A;</translation>
+    </message>
+    <message>
+        <source>MODE:</source>
+        <translation>MODE:</translation>
+    </message>
+    <message>
+        <source>STD</source>
+        <translation>STD</translation>
+    </message>
+    <message>
+        <source>GYRO</source>
+        <translation>GYRO</translation>
+    </message>
+    <message>
+        <source>CONDITION.</source>
+        <translation>CONDITION.</translation>
+    </message>
+    <message>
+        <source>-MIX-</source>
+        <translation>-MIX-</translation>
+    </message>
+    <message>
+        <source>-SW-</source>
+        <translation>-SW-</translation>
+    </message>
+    <message>
+        <source>-POSI-</source>
+        <translation>-POSI-</translation>
+    </message>
+    <message>
+        <source>IDLE-UP1:</source>
+        <translation>IDLE-UP1:</translation>
+    </message>
+    <message>
+        <source>IDLE-UP2:</source>
+        <translation>IDLE-UP2:</translation>
+    </message>
+    <message>
+        <source>IDLE-UP3:</source>
+        <translation>IDLE-UP3:</translation>
+    </message>
+    <message>
+        <source>THR-HOLD:</source>
+        <translation>THR-HOLD:</translation>
+    </message>
+    <message>
+        <source>THR HOLD.</source>
+        <translation>THR HOLD.</translation>
+    </message>
+    <message>
+        <source>RATE</source>
+        <translation>RATE</translation>
+    </message>
+    <message>
+        <source>THRO</source>
+        <translation>THRO</translation>
+    </message>
+    <message>
+        <source>RATE:</source>
+        <translation>RATE:</translation>
+    </message>
+    <message>
+        <source>THR CUT.</source>
+        <translation>THR CUT.</translation>
+    </message>
+    <message>
+        <source> THR:</source>
+        <translation> THR:</translation>
+    </message>
+    <message>
+        <source>THR IDLE.</source>
+        <translation>THR IDLE.</translation>
+    </message>
+    <message>
+        <source>TRIM SET</source>
+        <translation>TRIM SET</translation>
+    </message>
+    <message>
+        <source>ACRO MENU</source>
+        <translation>ACRO MENU</translation>
+    </message>
+    <message>
+        <source>THR CURE</source>
+        <translation>THR CURE</translation>
+    </message>
+    <message>
+        <source>PIT CURE</source>
+        <translation>PIT CURE</translation>
+    </message>
+    <message>
+        <source>D/R,EXP</source>
+        <translation>D/R,EXP</translation>
+    </message>
+    <message>
+        <source>SWASH RING</source>
+        <translation>SWASH RING</translation>
+    </message>
+    <message>
+        <source>GYRO SENSE</source>
+        <translation>GYRO SENSE</translation>
+    </message>
+    <message>
+        <source>CONDITION</source>
+        <translation>CONDITION</translation>
+    </message>
+    <message>
+        <source>THR SET</source>
+        <translation>THR SET</translation>
+    </message>
+    <message>
+        <source>ADVANCE</source>
+        <translation>ADVANCE</translation>
+    </message>
+    <message>
+        <source>PROG.MIX4</source>
+        <translation>PROG.MIX4</translation>
+    </message>
+    <message>
+        <source>MAS:</source>
+        <translation>MAS:</translation>
+    </message>
+    <message>
+        <source>SLA:</source>
+        <translation>SLA:</translation>
+    </message>
+    <message>
+        <source>OFFSET:</source>
+        <translation>OFFSET:</translation>
+    </message>
+    <message>
+        <source>UP:</source>
+        <translation>UP:</translation>
+    </message>
+    <message>
+        <source>DOWN:</source>
+        <translation>DOWN:</translation>
+    </message>
+    <message>
+        <source>PROG.MIX3</source>
+        <translation>PROG.MIX3</translation>
+    </message>
+    <message>
+        <source>PROG.MIX1</source>
+        <translation>PROG.MIX1</translation>
+    </message>
+    <message>
+        <source>PROG.MIX2</source>
+        <translation>PROG.MIX2</translation>
+    </message>
+    <message>
+        <source>PROG.MIX</source>
+        <translation>PROG.MIX</translation>
+    </message>
+    <message>
+        <source>ALRM</source>
+        <translation>ALRM</translation>
+    </message>
+    <message>
+        <source>TX-ALRM(v):</source>
+        <translation>TX-ALRM(v):</translation>
+    </message>
+    <message>
+        <source>RX-ALARM(v):</source>
+        <translation>RX-ALARM(v):</translation>
+    </message>
+    <message>
+        <source>EXT-ALARM(v):</source>
+        <translation>EXT-ALARM(v):</translation>
+    </message>
+    <message>
+        <source>RSSI-ALARM(dBm):</source>
+        <translation>RSSI-ALARM(dBm):</translation>
+    </message>
+    <message>
+        <source>VERSION/MODE</source>
+        <translation>VERSION/MODE</translation>
+    </message>
+    <message>
+        <source>STK-MODE:</source>
+        <translation>STK-MODE:</translation>
+    </message>
+    <message>
+        <source>TX VERSION:</source>
+        <translation>TX VERSION:</translation>
+    </message>
+    <message>
+        <source>PC VERSION:</source>
+        <translation>PC VERSION:</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>DATA RESET</source>
+        <translation>DATA RESET</translation>
+    </message>
+    <message>
+        <source>SYSTEM.</source>
+        <translation>SYSTEM.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>中文简体</source>
+        <translation>中文简体</translation>
+    </message>
+    <message>
+        <source>中文繁体</source>
+        <translation>中文繁体</translation>
+    </message>
+    <message>
+        <source>EsPanol</source>
+        <translation>EsPanol</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>TÜRKÇE</source>
+        <translation>TÜRKÇE</translation>
+    </message>
+    <message>
+        <source>РУССКИЙ</source>
+        <translation>РУССКИЙ</translation>
+    </message>
+    <message>
+        <source>にほんご</source>
+        <translation>にほんご</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>LANGUAGE&#xFF1A;</source>
+        <translation>LANGUAGE&#xFF1A;</translation>
+    </message>
+    <message>
+        <source>SYSTEM</source>
+        <translation>SYSTEM</translation>
+    </message>
+</context>
+</TS>
