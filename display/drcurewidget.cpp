@@ -1,0 +1,16 @@
+#include "display/drcurewidget.h"
+
+#include "display/repainttimer.h"
+
+DrCureWidget::DrCureWidget(QWidget *parent)
+    : QWidget(parent, Qt::WindowFlags())
+{
+    widgetTimer = startRepaintTimer(this);
+}
+
+DrCureWidget::~DrCureWidget() = default;
+
+void DrCureWidget::creatData()
+{
+    update();
+}

@@ -1,0 +1,16 @@
+#include "display/swashwidget.h"
+
+#include "display/repainttimer.h"
+
+SwashWidget::SwashWidget(QWidget *parent)
+    : QWidget(parent, Qt::WindowFlags())
+{
+    widgetTimer = startRepaintTimer(this);
+}
+
+SwashWidget::~SwashWidget() = default;
+
+void SwashWidget::creatData()
+{
+    update();
+}

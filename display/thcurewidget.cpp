@@ -1,0 +1,16 @@
+#include "display/thcurewidget.h"
+
+#include "display/repainttimer.h"
+
+ThCureWidget::ThCureWidget(QWidget *parent)
+    : QWidget(parent, Qt::WindowFlags())
+{
+    widgetTimer = startRepaintTimer(this);
+}
+
+ThCureWidget::~ThCureWidget() = default;
+
+void ThCureWidget::creatData()
+{
+    update();
+}

@@ -1,0 +1,60 @@
+// The form's tables: one per area, in build order, plus the translatable
+// texts and the initial indices.
+#pragma once
+
+#include <vector>
+
+#include "form/builder.h"
+
+namespace form {
+
+// Top bar (topbar.cpp): the central widget, the bar with its controls, and
+// the tab widget that holds the five tab pages.
+Spec centralWidget();
+Table topBar();
+Spec tabWidget();
+
+// Tab pages (tab_*.cpp): each table starts with the page itself; setupUi
+// appends the page to the tab widget once its content is built.
+Table servoTab();
+Table basicTab();
+void buildAdvanceTab(Builder &b);
+Table progMixTab();
+Table systemTab();
+
+// ADVANCE pages (tab_advance.cpp): the content of each page's frame.
+Table trimPage();
+Table acroPage();
+Table thCurePage();
+Table pitCurePage();
+Table drPage();
+Table swashPage();
+Table gyroPage();
+Table condPage();
+Table thrPage();
+
+// retranslateUi (texts.cpp): what each setting writes to.
+enum class Setter { WindowTitle, Text, Item, TabTitle };
+struct TextTarget {
+    Setter setter;
+    Id id;    // the widget, or the tab page for a tab title
+    int item; // combo-box item for Setter::Item
+};
+struct TextSetting {
+    const char *source; // null: an empty text, set without translation
+    TextTarget target;
+};
+// Every setting, in the order retranslateUi makes them: the window title,
+// then widget by widget in creation order, each tab title right after the
+// texts inside its page.
+const std::vector<TextSetting> &textSettings();
+
+// setupUi's initial indices (initialindices.cpp), in the order they are set:
+// combo boxes, the tab widget and the stack.
+struct InitialIndex {
+    Id id;
+    int index;
+};
+const std::vector<InitialIndex> &initialIndices();
+
+} // namespace form

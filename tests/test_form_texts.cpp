@@ -1,0 +1,215 @@
+// The form's translatable texts: what retranslateUi asks the translators for,
+// where the answers land, and what it leaves alone.
+#include <QtTest>
+
+#include "support/formwindow.h"
+
+namespace {
+
+// Answers every request with the source in angle brackets and keeps a log.
+class RecordingTranslator : public QTranslator
+{
+public:
+    struct Request {
+        QString context;
+        QString source;
+        bool disambiguation;
+        int n;
+    };
+    mutable QVector<Request> requests;
+
+    QString translate(const char *context, const char *source, const char *disambiguation, int n) const override
+    {
+        requests.append({QString::fromUtf8(context), QString::fromUtf8(source), disambiguation != nullptr, n});
+        return translated(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+
+    static QString translated(const QString &source) { return QLatin1Char('<') + source + QLatin1Char('>'); }
+
+    // Sources asked for in the context, or (with exclude) in any other one.
+    QStringList sources(const QString &context, bool exclude = false) const
+    {
+        QStringList s;
+        for (const Request &r : requests)
+            if ((r.context == context) != exclude)
+                s << r.source;
+        return s;
+    }
+};
+
+// Installed for the lifetime of the object.
+struct Installed {
+    RecordingTranslator translator;
+    Installed() { QCoreApplication::installTranslator(&translator); }
+    ~Installed() { QCoreApplication::removeTranslator(&translator); }
+};
+
+// The sources of the widgets built so far, in the order they are set.
+const QStringList expectedSources = {
+    "R7Q&R7QW-V6.0.1", "OPEN",      "TX:",      "EXT:",       "RSSI:",      "RESET",      "READ",
+    "LOAD",            "SAVE",      "WRITE",    "RX:",        "COND:",      "SERVO",      "BASIC",
+    "TRIM SET",        "ACRO MENU", "THR CURE", "PIT CURE",   "D/R,EXP",    "SWASH RING", "GYRO SENSE",
+    "CONDITION",       "THR SET",   "ADVANCE",  "PROG.MIX",   "SYSTEM",
+};
+
+// The text a name shows: the window title, a tab title or a widget's text.
+QString shownText(const FormWindow &f, const QString &name)
+{
+    if (name == QLatin1String("MainWindow"))
+        return f.window.windowTitle();
+    QWidget *w = f.widget(name);
+    if (!w)
+        return QStringLiteral("(no %1)").arg(name);
+    const int tab = f.ui.tabWidget->indexOf(w);
+    if (tab >= 0)
+        return f.ui.tabWidget->tabText(tab);
+    return w->property("text").toString();
+}
+
+} // namespace
+
+class TestFormTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void requestsInOrder_data()
+    {
+        QTest::addColumn<bool>("duringSetup");
+        QTest::newRow("setupUi") << true;
+        QTest::newRow("retranslateUi") << false;
+    }
+
+    void requestsInOrder()
+    {
+        QFETCH(bool, duringSetup);
+        std::unique_ptr<Installed> tr;
+        if (duringSetup)
+            tr.reset(new Installed);
+        FormWindow f;
+        if (!duringSetup) {
+            tr.reset(new Installed);
+            f.ui.retranslateUi(&f.window);
+        }
+        // Qt's own widgets ask for their texts too, in their own contexts.
+        const QString context = QStringLiteral("MainWindow");
+        QCOMPARE(tr->translator.sources(context), expectedSources);
+        for (const QString &other : tr->translator.sources(context, true))
+            QVERIFY2(!expectedSources.contains(other), qPrintable(other));
+        for (const RecordingTranslator::Request &r : tr->translator.requests) {
+            if (r.context != context)
+                continue;
+            QVERIFY(!r.disambiguation);
+            QCOMPARE(r.n, -1);
+        }
+    }
+
+    void textsLand_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("source");
+        auto row = [](const char *name, const char *source) { QTest::newRow(name) << name << source; };
+        row("MainWindow", "R7Q&R7QW-V6.0.1");
+        row("openButton", "OPEN");
+        row("lineEdit_26", "TX:");
+        row("lineEdit_27", "EXT:");
+        row("lineEdit_30", "RSSI:");
+        row("lineEdit_37", "RX:");
+        row("toolButton_Reset", "RESET");
+        row("toolButton_Read", "READ");
+        row("toolButton_Load", "LOAD");
+        row("toolButton_Save", "SAVE");
+        row("toolButton_Send", "WRITE");
+        row("label_TrimTitle_4", "COND:");
+        row("toolButton1_trim", "TRIM SET");
+        row("toolButton2_acro", "ACRO MENU");
+        row("toolButton3_thcure", "THR CURE");
+        row("toolButton4_pitcure", "PIT CURE");
+        row("toolButton5_dr", "D/R,EXP");
+        row("toolButton6_swash", "SWASH RING");
+        row("toolButton7_gyro", "GYRO SENSE");
+        row("toolButton8_cond", "CONDITION");
+        row("toolButton9_Thr", "THR SET");
+        row("tab", "SERVO");
+        row("tab_2", "BASIC");
+        row("tab_3", "ADVANCE");
+        row("tab_5", "PROG.MIX");
+        row("tab_6", "SYSTEM");
+    }
+
+    void textsLand()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, source);
+        FormWindow f;
+        QCOMPARE(shownText(f, name), source);
+        Installed tr;
+        f.ui.retranslateUi(&f.window);
+        QCOMPARE(shownText(f, name), RecordingTranslator::translated(source));
+    }
+
+    void ledHasNoText()
+    {
+        Installed tr;
+        FormWindow f;
+        QVERIFY(f.ui.toolButton_led->text().isNull());
+        f.ui.toolButton_led->setText("x");
+        f.ui.retranslateUi(&f.window);
+        QVERIFY(f.ui.toolButton_led->text().isNull());
+    }
+
+    void literalTextsUntouched_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        auto row = [](const QString &name, const QString &text) { QTest::newRow(qPrintable(name)) << name << text; };
+        row("lineEdit_RSSI", "null");
+        row("lineEdit_TX", " 0.0V");
+        row("lineEdit_EXT", " 0.0V");
+        row("lineEdit_RX", " 0.0V");
+        row("label_CondStatus", "[NORM]");
+        row("lineEdit", "0");
+        row("lineEdit_8", "0");
+        row("lineEdit_9", "CH1");
+        row("lineEdit_25", "CH8");
+    }
+
+    void literalTextsUntouched()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        Installed tr;
+        FormWindow f;
+        QCOMPARE(shownText(f, name), text);
+        f.ui.retranslateUi(&f.window);
+        f.ui.retranslateUi(&f.window);
+        QCOMPARE(shownText(f, name), text);
+        // nor does it move any index
+        QCOMPARE(f.ui.tabWidget->currentIndex(), 4);
+        QCOMPARE(f.ui.stackedWidget->currentIndex(), 1);
+        QCOMPARE(f.ui.portNameBox->currentIndex(), -1);
+    }
+
+    void titlesFollowMovedTabs()
+    {
+        FormWindow f;
+        QTabBar *bar = f.ui.tabWidget->tabBar();
+        bar->moveTab(3, 0); // PROG.MIX first
+        bar->moveTab(1, 4); // SERVO last
+        QCOMPARE(f.ui.tabWidget->widget(0), f.ui.tab_5);
+        QCOMPARE(f.ui.tabWidget->widget(4), f.ui.tab);
+
+        Installed tr;
+        f.ui.retranslateUi(&f.window);
+        const QVector<QPair<QWidget *, QString>> titles = {
+            {f.ui.tab, "SERVO"},      {f.ui.tab_2, "BASIC"},  {f.ui.tab_3, "ADVANCE"},
+            {f.ui.tab_5, "PROG.MIX"}, {f.ui.tab_6, "SYSTEM"},
+        };
+        for (const auto &t : titles)
+            QCOMPARE(f.ui.tabWidget->tabText(f.ui.tabWidget->indexOf(t.first)), RecordingTranslator::translated(t.second));
+    }
+};
+
+QTEST_MAIN(TestFormTexts)
+#include "test_form_texts.moc"
