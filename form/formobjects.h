@@ -66,8 +66,7 @@
     X(QLineEdit, lineEdit_25)
 
 // BASIC: the page; its frame and columns follow it here.
-#define R7_FORM_BASIC_TAB(X)                                                   \
-    X(QWidget, tab_2)
+#include "form/objects_basic.h"
 
 #define R7_FORM_ADVANCE_HEAD(X)                                                \
     X(QWidget, tab_3)                                                          \
@@ -76,41 +75,15 @@
 
 // The nine stack pages, each the page and its frame; the page's content
 // follows its frame in the same section.
-#define R7_FORM_PAGE_TRIM(X)                                                   \
-    X(QWidget, page0_trim)                                                     \
-    X(QFrame, frame1_trim)
-
-#define R7_FORM_PAGE_ACRO(X)                                                   \
-    X(QWidget, page1_acro)                                                     \
-    X(QFrame, frame2_acro)
-
-#define R7_FORM_PAGE_THCURE(X)                                                 \
-    X(QWidget, page2_thcure)                                                   \
-    X(QFrame, frame3_thcure)
-
-#define R7_FORM_PAGE_PITCURE(X)                                                \
-    X(QWidget, page4_pitcure)                                                  \
-    X(QFrame, frame4_pitcure)
-
-#define R7_FORM_PAGE_DR(X)                                                     \
-    X(QWidget, page5_dr)                                                       \
-    X(QFrame, frame5_dr)
-
-#define R7_FORM_PAGE_SWASH(X)                                                  \
-    X(QWidget, page6_swash)                                                    \
-    X(QFrame, frame6_swash)
-
-#define R7_FORM_PAGE_GYRO(X)                                                   \
-    X(QWidget, page7_gyro1)                                                    \
-    X(QFrame, frame7_gyro)
-
-#define R7_FORM_PAGE_COND(X)                                                   \
-    X(QWidget, page8_cond)                                                     \
-    X(QFrame, frame8_cond)
-
-#define R7_FORM_PAGE_THR(X)                                                    \
-    X(QWidget, page9_thr)                                                      \
-    X(QFrame, frame2_acro_2)
+#include "form/objects_trim.h"
+#include "form/objects_acro.h"
+#include "form/objects_thcure.h"
+#include "form/objects_pitcure.h"
+#include "form/objects_dr.h"
+#include "form/objects_swash.h"
+#include "form/objects_gyro.h"
+#include "form/objects_cond.h"
+#include "form/objects_thr.h"
 
 #define R7_FORM_ADVANCE_BUTTONS(X)                                             \
     X(QScrollArea, scrollArea)                                                 \
@@ -128,12 +101,10 @@
     X(QToolButton, toolButton9_Thr)
 
 // PROG.MIX: the page; its frame and sections follow it here.
-#define R7_FORM_PROG_MIX_TAB(X)                                                \
-    X(QWidget, tab_5)
+#include "form/objects_progmix.h"
 
 // SYSTEM: the page; its frame and sections follow it here.
-#define R7_FORM_SYSTEM_TAB(X)                                                  \
-    X(QWidget, tab_6)
+#include "form/objects_system.h"
 
 #define R7_FORM_OBJECTS(X)                                                     \
     R7_FORM_TOP_BAR(X)                                                         \

@@ -70,17 +70,6 @@ Table buttonColumn()
 
 } // namespace
 
-// The content of each page's frame, in creation order.
-Table trimPage() { return {}; }
-Table acroPage() { return {}; }
-Table thCurePage() { return {}; }
-Table pitCurePage() { return {}; }
-Table drPage() { return {}; }
-Table swashPage() { return {}; }
-Table gyroPage() { return {}; }
-Table condPage() { return {}; }
-Table thrPage() { return {}; }
-
 void buildAdvanceTab(Builder &b)
 {
     b.build({

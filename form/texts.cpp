@@ -50,6 +50,14 @@ const std::vector<SourceText> &sourceTexts()
         {QT_TRANSLATE_NOOP("MainWindow", "ADVANCE"), {tabTitleOf(Id::tab_3)}},
         {QT_TRANSLATE_NOOP("MainWindow", "PROG.MIX"), {tabTitleOf(Id::tab_5)}},
         {QT_TRANSLATE_NOOP("MainWindow", "SYSTEM"), {tabTitleOf(Id::tab_6)}},
+        // BASIC
+        // TRIM SET, ACRO MENU
+        // THR CURE, PIT CURE
+        // D/R,EXP, SWASH RING
+        // GYRO SENSE, CONDITION
+        // THR SET
+        // PROG.MIX
+        // SYSTEM
         // Empty in every language.
         {nullptr, {textOf(Id::toolButton_led)}},
     };

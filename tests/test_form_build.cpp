@@ -61,8 +61,18 @@ const QVector<Member> &members()
 // Positions held by the content of tabs and pages not built yet. Remove a
 // range when its objects join the form; once empty, the form has all 553.
 const QVector<QPair<int, int>> notYetBuilt = {
-    {56, 150},  {156, 184}, {187, 239}, {242, 267}, {270, 295}, {298, 315},
-    {318, 331}, {334, 359}, {362, 390}, {393, 435}, {450, 518}, {520, 552},
+    {56, 150},  // BASIC
+    {156, 184}, // TRIM SET
+    {187, 239}, // ACRO MENU
+    {242, 267}, // THR CURE
+    {270, 295}, // PIT CURE
+    {298, 315}, // D/R,EXP
+    {318, 331}, // SWASH RING
+    {334, 359}, // GYRO SENSE
+    {362, 390}, // CONDITION
+    {393, 435}, // THR SET
+    {450, 518}, // PROG.MIX
+    {520, 552}, // SYSTEM
 };
 
 int builtIndex(int position)
