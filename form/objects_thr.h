@@ -3,4 +3,47 @@
 
 #define R7_FORM_PAGE_THR(X)                                                    \
     X(QWidget, page9_thr)                                                      \
-    X(QFrame, frame2_acro_2)
+    X(QFrame, frame2_acro_2)                                                   \
+    X(QGroupBox, groupBox_Atti_2)                                              \
+    X(QWidget, layoutWidget_26)                                                \
+    X(QVBoxLayout, verticalLayout_Hold2_2)                                     \
+    X(QComboBox, comboBox_HoldMix)                                             \
+    X(QComboBox, comboBox_HoldMode)                                            \
+    X(QComboBox, comboBox_HoldThr)                                             \
+    X(QComboBox, comboBox_HoldSw)                                              \
+    X(QComboBox, comboBox_HoldPosi)                                            \
+    X(QWidget, layoutWidget_27)                                                \
+    X(QVBoxLayout, verticalLayout_Hold1_2)                                     \
+    X(QLineEdit, Hold_Edit1)                                                   \
+    X(QLineEdit, Hold_Edit2)                                                   \
+    X(QLineEdit, Hold_Edit3)                                                   \
+    X(QLineEdit, Hold_Edit4)                                                   \
+    X(QLineEdit, Hold_Edit5)                                                   \
+    X(QGroupBox, groupBox_Elev_2)                                              \
+    X(QWidget, layoutWidget_28)                                                \
+    X(QVBoxLayout, verticalLayout_Cut1_2)                                      \
+    X(QLineEdit, lineEdit_81)                                                  \
+    X(QLineEdit, lineEdit_82)                                                  \
+    X(QLineEdit, lineEdit_87)                                                  \
+    X(QLineEdit, lineEdit_88)                                                  \
+    X(QLineEdit, lineEdit_99)                                                  \
+    X(QWidget, layoutWidget_29)                                                \
+    X(QVBoxLayout, verticalLayout_Cut2_2)                                      \
+    X(QComboBox, comboBox_CutMix)                                              \
+    X(QComboBox, comboBox_CutRate)                                             \
+    X(QComboBox, comboBox_CutThr)                                              \
+    X(QComboBox, comboBox_CutSw)                                               \
+    X(QComboBox, comboBox_CutPosi)                                             \
+    X(QGroupBox, groupBox_Vtail_2)                                             \
+    X(QWidget, layoutWidget_31)                                                \
+    X(QVBoxLayout, verticalLayout_IDLE1_2)                                     \
+    X(QLineEdit, lineEdit_100)                                                 \
+    X(QLineEdit, lineEdit_107)                                                 \
+    X(QLineEdit, lineEdit_108)                                                 \
+    X(QLineEdit, lineEdit_109)                                                 \
+    X(QWidget, layoutWidget_32)                                                \
+    X(QVBoxLayout, verticalLayout_IDLE2_2)                                     \
+    X(QComboBox, comboBox_IdleMix)                                             \
+    X(QComboBox, comboBox_IdleRate)                                            \
+    X(QComboBox, comboBox_IdleSw)                                              \
+    X(QComboBox, comboBox_IdlePosi)

@@ -3,8 +3,11 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <memory>
+
 #include <cstddef>
 
+#include "form/builder.h"
 #include "support/creationrecorder.h"
 #include "support/formwindow.h"
 
@@ -58,32 +61,6 @@ const QVector<Member> &members()
 }
 #undef M
 
-// Positions held by the content of tabs and pages not built yet. Remove a
-// range when its objects join the form; once empty, the form has all 553.
-const QVector<QPair<int, int>> notYetBuilt = {
-    {56, 150},  // BASIC
-    {156, 184}, // TRIM SET
-    {187, 239}, // ACRO MENU
-    {242, 267}, // THR CURE
-    {270, 295}, // PIT CURE
-    {298, 315}, // D/R,EXP
-    {318, 331}, // SWASH RING
-    {334, 359}, // GYRO SENSE
-    {362, 390}, // CONDITION
-    {393, 435}, // THR SET
-    {450, 518}, // PROG.MIX
-    {520, 552}, // SYSTEM
-};
-
-int builtIndex(int position)
-{
-    int missing = 0;
-    for (const auto &r : notYetBuilt)
-        if (r.first < position)
-            missing += qMin(position, r.second + 1) - r.first;
-    return position - missing;
-}
-
 QRect rect(int x, int y, int w, int h) { return QRect(x, y, w, h); }
 
 // Names the window's on_<object>_clicked() slots were called for.
@@ -124,28 +101,47 @@ class TestFormBuild : public QObject
 {
     Q_OBJECT
 
+    // One form for the tests that only look at it.
+    std::unique_ptr<FormWindow> shared;
+    // Built by the first test that needs it and never shown: a polished
+    // widget with a hover rule in its sheet gets mouse tracking.
+    std::unique_ptr<FormWindow> unshown;
+
 private slots:
+    void initTestCase() { shared.reset(new FormWindow); }
+    void cleanupTestCase()
+    {
+        shared.reset();
+        unshown.reset();
+    }
+
+    // Every member is declared in creation order; a sample of members sits
+    // at the positions the form's sections give.
     void positionsAndDeclarationOrder()
     {
-        int pending = 0;
-        for (const auto &r : notYetBuilt)
-            pending += r.second - r.first + 1;
-        QCOMPARE(members().size() + pending, 553);
-        // Exactly the members above, nothing else.
-        QCOMPARE(sizeof(Ui_MainWindow), std::size_t(members().size()) * sizeof(void *));
+        QCOMPARE(int(form::Id::Count), 553);
+        QCOMPARE(sizeof(Ui_MainWindow), std::size_t(553) * sizeof(void *));
 
         CreationRecorder recorder;
         FormWindow f;
         recorder.stop();
 
-        QHash<QObject *, int> created; // member -> index among the members, in creation order
-        QSet<QObject *> all;
-        for (const Member &m : members())
-            all.insert(m.get(f.ui));
+        QHash<QObject *, int> declared; // member -> declaration index
+        for (int i = 0; i < 553; ++i)
+            declared.insert(form::object(f.ui, form::Id(i)), i);
+        QCOMPARE(declared.size(), 553);
+        QVector<int> creationOrder;
         for (QObject *o : recorder.objects())
-            if (all.contains(o))
-                created.insert(o, created.size());
-        QCOMPARE(created.size(), members().size());
+            if (declared.contains(o))
+                creationOrder << declared.value(o);
+        QCOMPARE(creationOrder.size(), 553);
+        for (int i = 0; i < 553; ++i)
+            QVERIFY2(creationOrder[i] == i, qPrintable(QString("member %1 created as number %2").arg(creationOrder[i]).arg(i)));
+
+        QSet<QString> names;
+        for (int i = 0; i < 553; ++i)
+            names.insert(form::object(f.ui, form::Id(i))->objectName());
+        QCOMPARE(names.size(), 553);
 
         for (const Member &m : members()) {
             QObject *o = m.get(f.ui);
@@ -153,15 +149,100 @@ private slots:
             QVERIFY2(o, what);
             QVERIFY2(o->objectName() == QLatin1String(m.name), what + " is named " + o->objectName().toUtf8());
             QVERIFY2(f.window.findChildren<QObject *>(m.name).size() == 1, what + " has a namesake");
-            QVERIFY2(int(m.offset / sizeof(void *)) == builtIndex(m.position), what + ": declared elsewhere");
-            QVERIFY2(created.value(o) == builtIndex(m.position),
-                     what + ": created as number " + QByteArray::number(created.value(o)));
+            QVERIFY2(int(m.offset / sizeof(void *)) == m.position, what + ": declared elsewhere");
+            QVERIFY2(declared.value(o) == m.position, what);
         }
+    }
+
+    void classCounts()
+    {
+        const QList<QPair<const char *, int>> expected = {
+            {"QComboBox", 174}, {"QLineEdit", 145}, {"QWidget", 72}, {"QVBoxLayout", 56}, {"QGroupBox", 27},
+            {"QLabel", 18}, {"QProgressBar", 16}, {"QFrame", 15}, {"QToolButton", 15}, {"QSpinBox", 3},
+            {"QDoubleSpinBox", 3}, {"QPushButton", 2}, {"QTabWidget", 1}, {"QStackedWidget", 1},
+            {"QScrollArea", 1}, {"DrCureWidget", 1}, {"PitCureWidget", 1}, {"SwashWidget", 1}, {"ThCureWidget", 1}};
+        QHash<QString, int> counts;
+        for (int i = 0; i < 553; ++i)
+            ++counts[form::object(shared->ui, form::Id(i))->metaObject()->className()];
+        int total = 0;
+        for (const auto &e : expected) {
+            QCOMPARE(counts.value(e.first), e.second);
+            total += e.second;
+        }
+        QCOMPARE(total, 553);
+    }
+
+    void comboItemsInAll()
+    {
+        int items = 0;
+        for (QComboBox *c : shared->window.findChildren<QComboBox *>())
+            items += c->count();
+        QCOMPARE(shared->window.findChildren<QComboBox *>().size(), 174);
+        QCOMPARE(items, 14536);
+    }
+
+    // The 130 indices setupUi leaves, before any slot is connected.
+    void initialIndices()
+    {
+        FormWindow f;
+        QList<QPair<QString, int>> expected = {{"portNameBox", -1}, {"comboBox_rev3", 1}};
+        auto run = [&](const QString &stem, int from, int to, QList<int> values) {
+            for (int k = from; k <= to; ++k)
+                expected << qMakePair(stem + QString::number(k), values.size() == 1 ? values[0] : values[k - from]);
+        };
+        run("comboBox_Sub", 1, 8, {100});
+        run("comboBox_EPAL", 1, 8, {96});
+        run("comboBox_EPAR", 1, 8, {96});
+        run("comboBox_Delay", 1, 8, {100});
+        run("comboBox_AUX", 5, 8, {1, 3, 0, 2});
+        run("comboBox_FS", 1, 8, {50, 50, 0, 50, 50, 50, 50, 50});
+        run("comboBox_TrimSw", 1, 4, {1});
+        run("comboBox_TrimStep", 1, 4, {2});
+        expected << qMakePair(QString("comboBox_AttiCh"), 4);
+        run("comboBox_AttiRate", 1, 6, {14, 29, 44, 56, 69, 88});
+        run("comboBox_ElevRate", 1, 6, {200, 200, 200, 0, 200, 200});
+        run("comboBox_VtailRate", 1, 4, {150, 50, 150, 150});
+        run("comboBox_ThCure", 1, 7, {0, 16, 33, 50, 67, 84, 100});
+        run("comboBox_PitCure", 1, 7, {0, 50, 75, 100, 125, 150, 200});
+        for (const char *n : {"comboBox_DrRate", "comboBox_DrExp"})
+            expected << qMakePair(QString(n), 100);
+        for (const char *n : {"comboBox_SwashAile", "comboBox_SwashElev", "comboBox_SwashPitc"})
+            expected << qMakePair(QString(n), 150);
+        for (const char *n : {"comboBox_GyroNorm", "comboBox_GyroIDLE1", "comboBox_GyroIDLE2", "comboBox_GyroIDLE3",
+                              "comboBox_GyroHold", "comboBox_CondSw3", "comboBox_CondSw4", "comboBox_HoldThr",
+                              "comboBox_CutRate", "comboBox_CutThr", "comboBox_CutPosi", "comboBox_IdleRate",
+                              "comboBox_IdlePosi", "comboBox_AppVertion"})
+            expected << qMakePair(QString(n), 0);
+        run("comboBox_CondPosi", 1, 4, {0});
+        expected << qMakePair(QString("comboBox_HoldSw"), 1) << qMakePair(QString("comboBox_HoldPosi"), 2);
+        expected << qMakePair(QString("comboBox_PRM04_Master"), 1) << qMakePair(QString("comboBox_PRM04_Slave"), 5)
+                 << qMakePair(QString("comboBox_PRM03_Slave"), 3) << qMakePair(QString("comboBox_PRM01_Slave"), 3)
+                 << qMakePair(QString("comboBox_PRM02_Master"), 1) << qMakePair(QString("comboBox_PRM02_Slave"), 2);
+        for (int m = 1; m <= 4; ++m)
+            run(QString("comboBox_Prom%1Data").arg(m), 1, 3, {100});
+        QCOMPARE(expected.size() + 2, 130); // and tabWidget 4, stackedWidget 1
+        for (const auto &e : expected) {
+            auto *c = f.window.findChild<QComboBox *>(e.first);
+            QVERIFY2(c, qPrintable(e.first));
+            QVERIFY2(c->currentIndex() == e.second,
+                     qPrintable(QString("%1: %2").arg(e.first).arg(c->currentIndex())));
+        }
+        QCOMPARE(f.ui.tabWidget->currentIndex(), 4);
+        QCOMPARE(f.ui.stackedWidget->currentIndex(), 1);
+    }
+
+    // The blue palette stays on the unpolished box; a shown box takes its
+    // colours from its sheet.
+    void bluePaletteOnTheReverseBox()
+    {
+        FormWindow f;
+        QCOMPARE(f.ui.comboBox_rev1->palette().color(QPalette::Button), QColor(85, 170, 255));
+        QCOMPARE(f.ui.comboBox_rev1->palette().color(QPalette::ButtonText), QColor(255, 255, 255));
     }
 
     void tabsAndStackPages()
     {
-        FormWindow f;
+        FormWindow &f = *shared;
         const QStringList tabs = {"tab", "tab_2", "tab_3", "tab_5", "tab_6"};
         QCOMPARE(f.ui.tabWidget->count(), tabs.size());
         for (int i = 0; i < tabs.size(); ++i)
@@ -221,7 +302,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, className);
         QFETCH(QString, parent);
-        FormWindow f;
+        FormWindow &f = *shared;
         QObject *o = f.window.findChild<QObject *>(name);
         QVERIFY(o);
         QCOMPARE(o->metaObject()->className(), className);
@@ -277,7 +358,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        FormWindow f;
+        FormWindow &f = *shared;
         f.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         f.ui.tabWidget->setCurrentWidget(f.ui.tab_3);
@@ -361,7 +442,7 @@ private slots:
     void servoBars()
     {
         QFETCH(int, channel);
-        FormWindow f;
+        FormWindow &f = *shared;
         auto *upper = f.window.findChild<QProgressBar *>(QStringLiteral("progressBar_%1").arg(10 * channel));
         auto *lower = f.window.findChild<QProgressBar *>(QStringLiteral("progressBar_%1").arg(10 * channel + 1));
         QVERIFY(upper && lower);
@@ -412,7 +493,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(bool, readOnly);
-        FormWindow f;
+        FormWindow &f = *shared;
         auto *edit = f.window.findChild<QLineEdit *>(name);
         QVERIFY(edit);
         QCOMPARE(edit->text(), text);
@@ -444,7 +525,7 @@ private slots:
         QFETCH(QString, image);
         QFETCH(int, iconSize);
         QFETCH(bool, textUnderIcon);
-        FormWindow f;
+        FormWindow &f = *shared;
         auto *b = f.window.findChild<QToolButton *>(name);
         QVERIFY(b);
         QCOMPARE(b->iconSize(), QSize(iconSize, iconSize));
@@ -493,14 +574,16 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, tracking);
-        FormWindow f;
+        if (!unshown)
+            unshown.reset(new FormWindow);
+        FormWindow &f = *unshown;
         QVERIFY(f.widget(name));
         QCOMPARE(f.widget(name)->hasMouseTracking(), tracking);
     }
 
     void framesAreStyledPanels()
     {
-        FormWindow f;
+        FormWindow &f = *shared;
         // Every object of class QFrame itself; labels and stacks keep their own shape.
         int frames = 0;
         for (QFrame *fr : f.window.findChildren<QFrame *>()) {
@@ -510,14 +593,14 @@ private slots:
             QCOMPARE(fr->frameShape(), QFrame::StyledPanel);
             QCOMPARE(fr->frameShadow(), QFrame::Raised);
         }
-        QCOMPARE(frames, 12); // the top bar, SERVO, ADVANCE and the nine page frames
+        QCOMPARE(frames, 15); // the top bar, one per tab page and one per ADVANCE page
         QCOMPARE(f.ui.label_CondStatus->frameShape(), QFrame::NoFrame);
         QCOMPARE(f.ui.stackedWidget->frameShape(), QFrame::NoFrame);
     }
 
     void advanceButtonColumn()
     {
-        FormWindow f;
+        FormWindow &f = *shared;
         QScrollArea *area = f.ui.scrollArea;
         QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

@@ -2,6 +2,8 @@
 // where the answers land, and what it leaves alone.
 #include <QtTest>
 
+#include <memory>
+
 #include "support/formwindow.h"
 
 namespace {
@@ -45,12 +47,25 @@ struct Installed {
     ~Installed() { QCoreApplication::removeTranslator(&translator); }
 };
 
-// The sources of the widgets built so far, in the order they are set.
+// All 136 sources, in the order of their first setting.
 const QStringList expectedSources = {
-    "R7Q&R7QW-V6.0.1", "OPEN",      "TX:",      "EXT:",       "RSSI:",      "RESET",      "READ",
-    "LOAD",            "SAVE",      "WRITE",    "RX:",        "COND:",      "SERVO",      "BASIC",
-    "TRIM SET",        "ACRO MENU", "THR CURE", "PIT CURE",   "D/R,EXP",    "SWASH RING", "GYRO SENSE",
-    "CONDITION",       "THR SET",   "ADVANCE",  "PROG.MIX",   "SYSTEM",
+    "R7Q&R7QW-V6.0.1", "OPEN", "TX:", "EXT:", "RSSI:", "RESET", "READ", "LOAD", "SAVE", "WRITE", "RX:",
+    "COND:", "SERVO", "NORM", "REV", "NC", "CHANNEL", "REVERSE", "SUB-TRIM", "END POINT--L---R---",
+    "FAIL SAFE", "DELAY", "AUX-CH", "BASIC", "TRIM SET.", "-STEP-", "-SWT-", "-TRIM-", "TRIM1 SET:",
+    "TRIM2 SET:", "TRIM3 SET:", "TRIM4 SET:", "INH", "ON", "ATTITUDE.", "CH:", "ATTI1:", "ATTI2:", "ATTI3:",
+    "ATTI4:", "ATTI5:", "ATTI6:", "ELEVON.", "MIX:", "AILE1:", "AILE2:", "ELEV2:", "ELEV1:", "V-TAIL.",
+    "RUDD2:", "RUDD1:", "THR CURE.", "SW:", "POSI:", "POINT7:", "POINT6:", "POINT5:", "POINT4:", "POINT3:",
+    "POINT2:", "POINT1:", "PIT CURE.", "D/R,EXP.", "RATIO:", "EXP:", "SWASH RING.", "SWASH:", "RATE-AILE:",
+    "RATE-ELEV:", "RATE-PITC:", "OFF", "GYRO SENSE.", "MIX\uFF1A", "MODE:", "STD", "GYRO", "CONDITION.",
+    "-MIX-", "-SW-", "-POSI-", "IDLE-UP1:", "IDLE-UP2:", "IDLE-UP3:", "THR-HOLD:", "THR HOLD.", "RATE",
+    "THRO", "RATE:", "THR CUT.", " THR:", "THR IDLE.", "TRIM SET", "ACRO MENU", "THR CURE", "PIT CURE",
+    "D/R,EXP", "SWASH RING", "GYRO SENSE", "CONDITION", "THR SET", "ADVANCE", "PROG.MIX4", "MAS:", "SLA:",
+    "OFFSET:", "UP:", "DOWN:", "PROG.MIX3", "PROG.MIX1", "PROG.MIX2", "PROG.MIX", "ALRM", "TX-ALRM(v):",
+    "RX-ALARM(v):", "EXT-ALARM(v):", "RSSI-ALARM(dBm):", "VERSION/MODE", "STK-MODE:", "TX VERSION:",
+    "PC VERSION:", "LANGUAGE", "DATA RESET", "SYSTEM.", "English", "\u4E2D\u6587\u7B80\u4F53",
+    "\u4E2D\u6587\u7E41\u4F53", "EsPanol", "Deutsch", "French", "Italiano", "T\u00DCRK\u00C7E",
+    "\u0420\u0423\u0421\u0421\u041A\u0418\u0419", "\u306B\u307B\u3093\u3054", "\uD55C\uAD6D\uC5B4",
+    "LANGUAGE\uFF1A", "SYSTEM",
 };
 
 // The text a name shows: the window title, a tab title or a widget's text.
@@ -73,7 +88,13 @@ class TestFormTexts : public QObject
 {
     Q_OBJECT
 
+    // One form for the tests that only look at it.
+    std::unique_ptr<FormWindow> shared;
+
 private slots:
+    void initTestCase() { shared.reset(new FormWindow); }
+    void cleanupTestCase() { shared.reset(); }
+
     void requestsInOrder_data()
     {
         QTest::addColumn<bool>("duringSetup");
@@ -94,7 +115,14 @@ private slots:
         }
         // Qt's own widgets ask for their texts too, in their own contexts.
         const QString context = QStringLiteral("MainWindow");
-        QCOMPARE(tr->translator.sources(context), expectedSources);
+        // Each setting asks once: 259 settings less the 11 empty ones.
+        const QStringList asked = tr->translator.sources(context);
+        QCOMPARE(asked.size(), 248);
+        QStringList distinct;
+        for (const QString &s : asked)
+            if (!distinct.contains(s))
+                distinct << s;
+        QCOMPARE(distinct, expectedSources);
         for (const QString &other : tr->translator.sources(context, true))
             QVERIFY2(!expectedSources.contains(other), qPrintable(other));
         for (const RecordingTranslator::Request &r : tr->translator.requests) {
@@ -142,17 +170,20 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, source);
-        FormWindow f;
+        FormWindow &f = *shared;
         QCOMPARE(shownText(f, name), source);
-        Installed tr;
-        f.ui.retranslateUi(&f.window);
-        QCOMPARE(shownText(f, name), RecordingTranslator::translated(source));
+        {
+            Installed tr;
+            f.ui.retranslateUi(&f.window);
+            QCOMPARE(shownText(f, name), RecordingTranslator::translated(source));
+        }
+        f.ui.retranslateUi(&f.window); // back to the sources for the next row
     }
 
     void ledHasNoText()
     {
         Installed tr;
-        FormWindow f;
+        FormWindow &f = *shared;
         QVERIFY(f.ui.toolButton_led->text().isNull());
         f.ui.toolButton_led->setText("x");
         f.ui.retranslateUi(&f.window);
