@@ -31,6 +31,9 @@ void MainWindow::on_openButton_clicked()
         return;
     }
     serial.write("DIS");
+    // QSerialPort drops what is still buffered when it closes: hand the
+    // three bytes to the driver first.
+    serial.flush();
     serial.close();
     for (int *servo : {&liveServo1, &liveServo2, &liveServo3, &liveServo4,
                        &liveServo5, &liveServo6, &liveServo7, &liveServo8})
