@@ -168,7 +168,7 @@ private slots:
         QStringList seen;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!box->isVisible() || !seen.isEmpty())
+            if (!watch || !watch->isVisible() || !seen.isEmpty())
                 return;
             seen << box->windowTitle() << box->text() << box->button(QMessageBox::Ok)->text()
                  << box->button(QMessageBox::Cancel)->text() << QString::number(promptState);

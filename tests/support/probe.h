@@ -1,7 +1,9 @@
 // Reaches MainWindow's private members from tests.
 #pragma once
 
+#include <QMessageBox>
 #include <QMetaObject>
+#include <QTimer>
 
 #include "app/mainwindow.h"
 #include "form/ui_mainwindow.h"
