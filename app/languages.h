@@ -2,7 +2,9 @@
 // that selects them, the mix items' words and the message texts.
 #pragma once
 
+#include <QLocale>
 #include <QString>
+#include <functional>
 
 struct Language {
     const char *code;   // translation file "Dorvalintack_<code>.qm"
@@ -15,6 +17,11 @@ struct Language {
 };
 
 constexpr int kLanguageCount = 11;
+
+// The chosen language: 0 follows the system, 1..11 index the languages.
+extern int languageIndex;
+// Where the system locale comes from (tests replace it).
+extern std::function<QLocale()> systemLocale;
 
 // Language 1..11 (the index of comboBox_Lang), null for any other index.
 const Language *languageAt(int index);

@@ -64,6 +64,8 @@ private slots:
         int combo = 0, spin = 0;
         for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
             const QString sig = QString::fromLatin1(mo->method(i).methodSignature());
+            if (sig == "on_comboBox_Lang_currentIndexChanged(int)")
+                continue; // the language choice, not a parameter
             if (sig.startsWith("on_comboBox_") && sig.endsWith("_currentIndexChanged(int)"))
                 ++combo;
             else if (sig.contains("pinBox_") && sig.contains("_valueChanged("))

@@ -38,6 +38,7 @@ private slots:
         tx = new SimTransmitter(this);
         QVERIFY(tx->isOpen());
         w = new MainWindow;
+        MainWindowProbe::timer(*w)->stop(); // the parser alone, no refresh
         port().setPortName(tx->portPath());
         port().setBaudRate(115200);
         QVERIFY2(port().open(QIODevice::ReadWrite), qPrintable(port().errorString()));

@@ -1,12 +1,19 @@
 // Reaches MainWindow's private members from tests.
 #pragma once
 
+#include <QMessageBox>
 #include <QMetaObject>
+#include <QTimer>
 
 #include "app/mainwindow.h"
+#include "form/ui_mainwindow.h"
 
 struct MainWindowProbe {
     static QSerialPort &serial(MainWindow &w) { return w.serial; }
+    static Ui_MainWindow &ui(MainWindow &w) { return *w.ui; }
+    static QMessageBox *connectBox(MainWindow &w) { return w.connectBox; }
+    static QTimer *timer(MainWindow &w) { return w.timer; }
+    static const QString &fileName(MainWindow &w) { return w.fileName; }
     // Calls a private slot by name, as a signal would.
     static void call(MainWindow &w, const char *slot)
     {

@@ -1,0 +1,38 @@
+#include "support/dialoganswers.h"
+
+#include "app/dialogs.h"
+
+namespace {
+auto savedNote = dialogs::note;
+auto savedCritical = dialogs::critical;
+auto savedSave = dialogs::saveFileName;
+auto savedOpen = dialogs::openFileName;
+}
+
+DialogAnswers::DialogAnswers()
+{
+    dialogs::note = [this](const QString &title, const QString &text) {
+        shown << "note|" + title + "|" + text;
+        if (onNote)
+            onNote();
+    };
+    dialogs::critical = [this](QWidget *, const QString &title, const QString &text) {
+        shown << "critical|" + title + "|" + text;
+    };
+    dialogs::saveFileName = [this](QWidget *, const QString &caption, const QString &filter) {
+        fileDialogs << "save|" + caption + "|" + filter;
+        return fileAnswer;
+    };
+    dialogs::openFileName = [this](QWidget *, const QString &caption, const QString &filter) {
+        fileDialogs << "open|" + caption + "|" + filter;
+        return fileAnswer;
+    };
+}
+
+DialogAnswers::~DialogAnswers()
+{
+    dialogs::note = savedNote;
+    dialogs::critical = savedCritical;
+    dialogs::saveFileName = savedSave;
+    dialogs::openFileName = savedOpen;
+}

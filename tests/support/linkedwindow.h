@@ -1,0 +1,48 @@
+// A main window wired to a simulated transmitter through its own port chooser,
+// with the program's boxes and file dialogs answered.
+#pragma once
+
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/languages.h"
+#include "link/live.h"
+#include "link/wait.h"
+#include "params/params.h"
+#include "support/dialoganswers.h"
+#include "support/probe.h"
+#include "support/simtransmitter.h"
+
+struct LinkedWindow {
+    DialogAnswers answers;
+    SimTransmitter tx;
+    MainWindow w;
+    Ui_MainWindow &ui = MainWindowProbe::ui(w);
+
+    // promptState 20: the connect prompt is over, unless a test wants it.
+    explicit LinkedWindow(int prompt = 20)
+    {
+        waitScale = 0.05;
+        applyLanguageTexts(1);
+        promptState = prompt;
+        resetBusy = 0;
+    }
+    ~LinkedWindow()
+    {
+        if (portOpen)
+            ui.openButton->click();
+    }
+
+    // Picks the transmitter's port in the chooser and clicks OPEN; once the
+    // transmitter has seen "OK", its record starts empty.
+    bool open()
+    {
+        ui.portNameBox->addItem(tx.portPath());
+        ui.portNameBox->setCurrentIndex(ui.portNameBox->count() - 1);
+        ui.openButton->click();
+        if (portOpen != 1 || !QTest::qWaitFor([this] { return tx.commands == QStringList{"OK"}; }))
+            return false;
+        tx.clearRecord();
+        return true;
+    }
+};
