@@ -1,13 +1,6 @@
 // Display steps that show nothing yet.
 #include "app/mainwindow.h"
 
-void MainWindow::Rev_Display() {}
-void MainWindow::EPA_Display() {}
-void MainWindow::SubTrim_Display() {}
-void MainWindow::FS_Display() {}
-void MainWindow::Delay_Display() {}
-void MainWindow::Aux_Display() {}
-void MainWindow::System_Display() {}
 void MainWindow::Atti_Display() {}
 void MainWindow::Elev_Display() {}
 void MainWindow::Vtail_Display() {}

@@ -41,6 +41,33 @@ private slots:
         QVERIFY(MainWindowProbe::connectBox(w)->isHidden());
     }
 
+    // Every on_<object>_<signal> slot finds its widget when the form connects them.
+    void everySlotFindsItsWidget()
+    {
+        static QStringList unmatched;
+        unmatched.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+            if (m.contains("connectSlotsByName"))
+                unmatched << m;
+        });
+        {
+            MainWindow w;
+            const QMetaObject *mo = w.metaObject();
+            int named = 0;
+            for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+                const QString sig = QString::fromLatin1(mo->method(i).methodSignature());
+                if (!sig.startsWith("on_"))
+                    continue;
+                ++named;
+                const QString object = sig.mid(3, sig.lastIndexOf('_', sig.indexOf('(')) - 3);
+                QVERIFY2(w.findChild<QWidget *>(object), qPrintable(sig));
+            }
+            QCOMPARE(named, 173 + 5 + 1 + 9 + 1 + 1); // controls, commands, open, pages, data reset, language
+        }
+        qInstallMessageHandler(previous);
+        QCOMPARE(unmatched, QStringList());
+    }
+
     // One timer, one connection: each tick is one refresh, the first one
     // from the event loop, no earlier than 100 ms after construction.
     void refreshRunsOncePerTick()
