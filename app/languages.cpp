@@ -24,7 +24,7 @@ const Language kLanguages[kLanguageCount] = {
     {"ft", "zh_TW", "禁止", "打開", "關閉",
      {"請按下R7Q\uFF08R7QW\uFF09任意微調鍵\uFF01 ", "我已經知道", "關閉對話方塊", "打開串口", "關閉串口", "提示",
       "無法打開串口\uFF01 ", "完成重置數據\uFF01 ", "保存數據",
-      "文字檔\uFF08*.txt *.dat\uFF09;; 所有檔案\uFF08*.*\uFF09", "錯誤",
+      "文字檔(*.txt *.dat);; 所有檔案(*.*)", "錯誤",
       "不能讀取指定的檔案\uFF01 ", "請選擇[傾斜盤]\uFF01 "}},
     {"ep", "es_ES", "INH", "ON", "OFF",
      {"Presione cualquier botón de recorte R7Q(R7QW)", "Ya lo sé.", "Cerrar", "Abierto", "Cerrar", "Note",
@@ -58,6 +58,23 @@ const Language kLanguages[kLanguageCount] = {
      {"R7Q(R7QW) 트림 버튼 누르기", "알고 있어", "대화창 닫기", "열다", "닫기", "유도", "시리얼 포트를 열어주세요!",
       "데이터 리셋 완료!", "저장", kFilter, "오류", "지정된 파일을 읽을 수 없습니다!", "선택하세요[경사판]"}},
 };
+
+QString english(int text)
+{
+    return QString::fromUtf8(kLanguages[0].texts[text]);
+}
+
+} // namespace
+
+// English until another language is applied, so no box is ever blank.
+QString msgPressTrim = english(0), msgAlreadyKnow = english(1), msgCloseDialog = english(2),
+        msgOpen = english(3), msgClose = english(4), msgNote = english(5), msgOpenPort = english(6),
+        msgFinishReset = english(7), msgSave = english(8), msgFileFilter = english(9), msgError = english(10),
+        msgCannotRead = english(11), msgSelectSwash = english(12);
+QStringList onWords = {QString::fromUtf8(kLanguages[0].inh), QString::fromUtf8(kLanguages[0].on)};
+QStringList offWords = {QString::fromUtf8(kLanguages[0].inh), QString::fromUtf8(kLanguages[0].off)};
+
+namespace {
 
 QString *const kTexts[13] = {&msgPressTrim, &msgAlreadyKnow, &msgCloseDialog, &msgOpen, &msgClose,
                              &msgNote, &msgOpenPort, &msgFinishReset, &msgSave, &msgFileFilter,

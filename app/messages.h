@@ -1,5 +1,5 @@
-// Texts shown outside the form, in the language applied last (empty until a
-// language is applied), and the mix items' ON/OFF words.
+// Texts shown outside the form, in the language applied last (English until
+// one is applied), and the mix items' ON/OFF words. Defined in languages.cpp.
 #pragma once
 
 #include <QString>

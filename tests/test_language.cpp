@@ -4,6 +4,7 @@
 #include "app/languages.h"
 #include "app/messages.h"
 #include "link/live.h"
+#include "form/tables.h"
 #include "support/probe.h"
 
 namespace {
@@ -58,8 +59,8 @@ private slots:
         QTest::ignoreMessage(QtDebugMsg, "ReadLanguage1:0");
         QTest::ignoreMessage(QtDebugMsg, "ReadLanguage2:0");
         MainWindow w;
-        QVERIFY(msgNote.isNull());
-        QVERIFY(onWords.isEmpty());
+        QCOMPARE(msgNote, QStringLiteral("Note")); // English from the start
+        QCOMPARE(offWords, (QStringList{"INH", "OFF"}));
         QVERIFY(!storedSetting().isValid()); // nothing written back
         QCOMPARE(MainWindowProbe::ui(w).openButton->text(), QStringLiteral("OPEN"));
     }
@@ -71,11 +72,14 @@ private slots:
         QTest::addColumn<int>("read1");
         QTest::addColumn<QString>("note");
         QTest::addColumn<QString>("openText");
+        QTest::newRow("missing") << QVariant() << QLocale::c() << 0 << "Note" << "OPEN";
+        QTest::newRow("stored 0") << QVariant(0) << QLocale::c() << 0 << "Note" << "OPEN";
+        QTest::newRow("stored German") << QVariant(5) << QLocale::c() << 5 << "Hinweis" << "Öffnen";
         QTest::newRow("stored Korean") << QVariant(11) << QLocale::c() << 11 << "유도" << "열기";
         QTest::newRow("stored 12: system zh_TW") << QVariant(12) << QLocale(QLocale::Chinese, QLocale::Taiwan) << 12 << "提示" << "打開串口";
         QTest::newRow("stored -1: system de_DE") << QVariant(-1) << QLocale(QLocale::German, QLocale::Germany) << -1 << "Hinweis" << "Öffnen";
-        QTest::newRow("no number: fr_GF") << QVariant("x") << QLocale(QLocale::French, QLocale::FrenchGuiana) << 0 << "Note" << "Ouvrir";
-        QTest::newRow("fr_FR matches nothing") << QVariant(0) << QLocale(QLocale::French, QLocale::France) << 0 << "" << "OPEN";
+        QTest::newRow("no number: fr_GF") << QVariant("abc") << QLocale(QLocale::French, QLocale::FrenchGuiana) << 0 << "Note" << "Ouvrir";
+        QTest::newRow("fr_FR matches nothing") << QVariant(0) << QLocale(QLocale::French, QLocale::France) << 0 << "Note" << "OPEN";
     }
 
     void storedLanguages()
@@ -85,7 +89,7 @@ private slots:
         QFETCH(int, read1);
         QFETCH(QString, note);
         QFETCH(QString, openText);
-        msgNote = QString();
+        applyLanguageTexts(1);
         storeSetting(stored);
         useLocale(locale);
         QTest::ignoreMessage(QtDebugMsg, qPrintable(QString("ReadLanguage1:%1").arg(read1)));
@@ -94,7 +98,7 @@ private slots:
         QCOMPARE(msgNote, note);
         QCOMPARE(storedSetting(), stored);
         QCOMPARE(MainWindowProbe::ui(w).openButton->text(), openText);
-        QCOMPARE(languageIndex, read1 == 11 ? 11 : 0);
+        QCOMPARE(languageIndex, read1 >= 1 && read1 <= 11 ? read1 : 0);
     }
 
     void languageChoice()
@@ -173,11 +177,96 @@ private slots:
         QVERIFY(QCoreApplication::translate("MainWindow", "READ") == "READ"); // nothing stays installed
     }
 
+    // Every shipped translation loads, covers every form text, and names OFF
+    // by the word the mix items are found by.
+    void shippedTranslations_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int k = 2; k <= kLanguageCount; ++k)
+            QTest::newRow(languageAt(k)->code) << k;
+    }
+    void shippedTranslations()
+    {
+        QFETCH(int, language);
+        // Kept as they are in some languages: channel and switch names, units,
+        // abbreviations and the language names themselves.
+        static const QStringList keptOnPurpose = {
+            " THR:", "-MIX-", "-POSI-", "-STEP-", "-SW-", "-TRIM-", "AILE1:", "AILE2:", "ATTI1:", "ATTI2:", "ATTI3:",
+            "ATTI4:", "ATTI5:", "ATTI6:", "ATTITUDE.", "CH:", "COND:", "D/R,EXP", "D/R,EXP.", "Deutsch", "ELEV1:",
+            "ELEV2:", "ELEVON.", "EXP:", "EXT-ALARM(v):", "EXT:", "English", "FAIL SAFE", "GYRO", "IDLE-UP1:",
+            "IDLE-UP2:", "IDLE-UP3:", "INH", "Italiano", "MODE:", "NC", "NORM", "OFF", "OFFSET:", "ON", "POINT1:",
+            "POINT2:", "POINT3:", "POINT4:", "POINT5:", "POINT6:", "POINT7:", "POSI:", "R7Q&R7QW-V6.0.1", "RATE",
+            "RATE-AILE:", "RATE-ELEV:", "RATE-PITC:", "RATE:", "RATIO:", "RESET", "REV", "RSSI-ALARM(dBm):", "RSSI:",
+            "RUDD1:", "RUDD2:", "RX-ALARM(v):", "RX:", "SERVO", "STD", "SW:", "SWASH:", "SYSTEM", "SYSTEM.",
+            "THR-HOLD:", "THRO", "TX:", "VERSION/MODE", QString::fromUtf8("TÜRKÇE"), QString::fromUtf8("РУССКИЙ"),
+            QString::fromUtf8("にほんご"), QString::fromUtf8("中文简体"), QString::fromUtf8("中文繁体"),
+            QString::fromUtf8("한국어")};
+        QTranslator t;
+        QVERIFY(t.load(translationFile(language)));
+        QSet<QString> sources;
+        for (const form::TextSetting &setting : form::textSettings())
+            if (setting.source)
+                sources.insert(QString::fromUtf8(setting.source));
+        QCOMPARE(sources.size(), 136);
+        for (const QString &source : sources) {
+            const QString translated = t.translate("MainWindow", source.toUtf8().constData());
+            QVERIFY2(!translated.isEmpty(), qPrintable(source));
+            QVERIFY2(translated != source || keptOnPurpose.contains(source), qPrintable(source));
+        }
+        applyLanguageTexts(language);
+        QCOMPARE(t.translate("MainWindow", "OFF"), offWords.at(1));
+        applyLanguageTexts(1);
+    }
+
+    // The real system locale, from the environment of a fresh process.
+    void systemLocaleOfAFreshStart_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("zh_TW") << "zh_TW.UTF-8" << QString::fromUtf8("提示");
+        QTest::newRow("fr_GF") << "fr_GF.UTF-8" << "Note";
+        QTest::newRow("de_DE") << "de_DE.UTF-8" << "Hinweis";
+        QTest::newRow("fr_FR") << "fr_FR.UTF-8" << "Note";
+        QTest::newRow("en_GB") << "en_GB.UTF-8" << "Note";
+        QTest::newRow("C") << "C" << "Note";
+    }
+    void systemLocaleOfAFreshStart()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, note);
+        QTemporaryDir config;
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("R7_LOCALE_PROBE", "1");
+        env.insert("LC_ALL", locale);
+        env.insert("LANG", locale);
+        env.insert("XDG_CONFIG_HOME", config.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines, (QStringList{"index=0", "note=" + note}));
+        QVERIFY(!QSettings(config.path() + "/MyCompany/MyApp.conf", QSettings::IniFormat).contains("Langue_Flag10"));
+    }
+
     void noDefaultTranslationFileShipped()
     {
         QVERIFY(!QFile::exists(QFileInfo(translationFile(1)).dir().filePath("Dorvalintack.qm")));
     }
 };
 
-QTEST_MAIN(TestLanguage)
+// Started again with R7_LOCALE_PROBE set, the program starts as it would in
+// that environment and reports what it applied.
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("R7_LOCALE_PROBE")) {
+        MainWindow w;
+        QTextStream(stdout) << "index=" << languageIndex << "\nnote=" << msgNote << "\n";
+        return 0;
+    }
+    TestLanguage test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_language.moc"

@@ -15,19 +15,24 @@ class TestLanguages : public QObject
     }
 
 private slots:
-    void nothingAppliedAtStart()
+    // Before any language is applied the texts and words are the English ones.
+    void englishAtStart()
     {
-        for (const QString &t : texts())
-            QVERIFY(t.isNull());
-        QVERIFY(onWords.isEmpty() && offWords.isEmpty());
+        QCOMPARE(texts(), (QStringList{"Press any R7Q(R7QW) trim buttons", "I already know", "Close dialog", "OPEN",
+                                       "CLOSE", "Note", "Please open the serial port!", "Finish Reset data!", "SAVE",
+                                       "file (*.txt *.dat);;allfile (*.*)", "ERROR",
+                                       "Cannot read the specified file!", "Please select [SWASH]"}));
+        QCOMPARE(onWords, (QStringList{"INH", "ON"}));
+        QCOMPARE(offWords, (QStringList{"INH", "OFF"}));
     }
 
     void outOfRangeChangesNothing()
     {
+        applyLanguageTexts(5);
         for (int index : {0, -1, 12}) {
             QVERIFY(!applyLanguageTexts(index));
-            QVERIFY(msgNote.isNull());
-            QVERIFY(onWords.isEmpty());
+            QCOMPARE(msgNote, QStringLiteral("Hinweis"));
+            QCOMPARE(onWords.size(), 2);
             QVERIFY(translationFile(index).isEmpty());
         }
     }
@@ -77,7 +82,8 @@ private slots:
         applyLanguageTexts(3);
         for (const QString &t : {msgPressTrim, msgOpenPort, msgFinishReset, msgCannotRead, msgSelectSwash})
             QVERIFY2(t.endsWith(QChar(0xFF01) + QString(" ")), qPrintable(t));
-        QCOMPARE(msgFileFilter, QString::fromUtf8("文字檔（*.txt *.dat）;; 所有檔案（*.*）"));
+        // ASCII parentheses: a file dialog reads the patterns only between those.
+        QCOMPARE(msgFileFilter, QString::fromUtf8("文字檔(*.txt *.dat);; 所有檔案(*.*)"));
         QCOMPARE(msgPressTrim.count(QChar(0xFF08)), 1);
         applyLanguageTexts(9);
         QCOMPARE(msgClose.size(), 8);
