@@ -1,10 +1,12 @@
 #include "app/mainwindow.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QSerialPortInfo>
 #include <QTimer>
 
 #include "form/ui_mainwindow.h"
+#include "link/live.h"
 #include "params/params.h"
 
 MainWindow::MainWindow(QWidget *parent)
@@ -14,14 +16,25 @@ MainWindow::MainWindow(QWidget *parent)
 {
     ui->setupUi(this);
     ReadLanguage();
-    connect(&serial, &QSerialPort::readyRead, this, &MainWindow::serialPort_readyRead);
+    // Queued, so that chunks and refreshes also run inside nested waits and
+    // boxes that a chunk or a refresh itself opened.
+    connect(&serial, &QSerialPort::readyRead, this, &MainWindow::serialPort_readyRead, Qt::QueuedConnection);
+    connect(&serial, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+        if (portOpen == 1 && !lossReported && (e == QSerialPort::ReadError || e == QSerialPort::ResourceError)) {
+            lossReported = true;
+            QMetaObject::invokeMethod(this, &MainWindow::portLost, Qt::QueuedConnection);
+        }
+    });
+    // Quitting ends every nested wait at once: the rest of a sequence must not go out.
+    connect(qApp, &QGuiApplication::lastWindowClosed, this, [this] { quitting = true; });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitting = true; });
     fillPortList();
     RestData();
     ui->tabWidget->setCurrentIndex(0);
     ui->stackedWidget->setCurrentIndex(0);
     timer = new QTimer(this);
     timer->start(100);
-    connect(timer, SIGNAL(timeout()), this, SLOT(ui_Display()));
+    connect(timer, SIGNAL(timeout()), this, SLOT(ui_Display()), Qt::QueuedConnection);
 }
 
 // connectBox is left alone: closing the prompt deletes it.

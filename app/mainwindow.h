@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QSerialPort>
 
 #include "params/controls.h"
@@ -102,10 +103,19 @@ private:
     void sendResetFrames();
     void showPage(int index);
     void fillPortList();
+    // Close path of the open button; "DIS" only when the device is still there.
+    void closePort(bool sayGoodbye);
+    // A device gone while open: closes the port once and says so.
+    void portLost();
+    // Frames and commands of a running sequence; nothing once the program is quitting.
+    void writeCommand(const char *command);
 
-    QMessageBox *connectBox;
+    // Deletes itself when the prompt is closed; the pointer then reads null.
+    QPointer<QMessageBox> connectBox;
     Ui_MainWindow *ui;
     QSerialPort serial;
     QTimer *timer = nullptr;
     QString fileName;
+    bool quitting = false;
+    bool lossReported = false;
 };

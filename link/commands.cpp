@@ -13,6 +13,7 @@
 void MainWindow::on_openButton_clicked()
 {
     if (portOpen == 0) {
+        lossReported = false;
         serial.setPortName(ui->portNameBox->currentText());
         serial.setBaudRate(QSerialPort::Baud115200);
         serial.setDataBits(QSerialPort::Data8);
@@ -30,10 +31,18 @@ void MainWindow::on_openButton_clicked()
         portOpen = 1;
         return;
     }
-    serial.write("DIS");
-    // QSerialPort drops what is still buffered when it closes: hand the
-    // three bytes to the driver first.
-    serial.flush();
+    closePort(true);
+}
+
+void MainWindow::closePort(bool sayGoodbye)
+{
+    if (sayGoodbye) {
+        serial.write("DIS");
+        // QSerialPort drops what is still buffered when it closes.
+        serial.flush();
+        if (serial.bytesToWrite() > 0)
+            serial.waitForBytesWritten(100);
+    }
     serial.close();
     for (int *servo : {&liveServo1, &liveServo2, &liveServo3, &liveServo4,
                        &liveServo5, &liveServo6, &liveServo7, &liveServo8})
@@ -44,6 +53,20 @@ void MainWindow::on_openButton_clicked()
     ui->toolButton_led->setIcon(QIcon(QStringLiteral(":/myImage/images/red.png")));
     fillPortList();
     portOpen = 0;
+}
+
+void MainWindow::portLost()
+{
+    if (portOpen == 1)
+        closePort(false);
+    lossReported = false;
+    dialogs::note(msgNote, msgOpenPort);
+}
+
+void MainWindow::writeCommand(const char *command)
+{
+    if (!quitting)
+        serial.write(command);
 }
 
 void MainWindow::debounce(QWidget *button)
@@ -77,7 +100,7 @@ void MainWindow::on_toolButton_Read_clicked()
     debounce(ui->toolButton_Read);
     if (!portCheck())
         return;
-    serial.write("RR");
+    writeCommand("RR");
     waitMs(500);
 }
 
@@ -87,7 +110,7 @@ void MainWindow::on_toolButton_Send_clicked()
     if (!portCheck())
         return;
     sendAllFrames();
-    serial.write("WWW");
+    writeCommand("WWW");
 }
 
 // RESET steps from the port check on, shared with DATA RESET.
@@ -106,7 +129,7 @@ void MainWindow::sendResetFrames()
     SendData5();
     SendData6();
     SendData7();
-    serial.write("WWW");
+    writeCommand("WWW");
     resetBusy = 0;
 }
 

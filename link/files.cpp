@@ -1,7 +1,7 @@
 // SAVE and LOAD: a parameter file is the seven stored frames, 567 characters.
 #include <QDebug>
 #include <QFile>
-#include <QTextStream>
+#include <QSaveFile>
 
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
@@ -20,13 +20,22 @@ void MainWindow::on_toolButton_Save_clicked()
     qDebug() << name;
     if (name.isEmpty())
         return;
-    QFile file(name);
+    // Written aside and put in place only when complete: a failed or
+    // interrupted save leaves the earlier file as it was.
+    QSaveFile file(name);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) {
         dialogs::critical(this, msgError, msgCannotRead);
         return;
     }
     sendAllFrames();
-    file.write(parameterFileText().toLatin1());
+    if (quitting) {
+        file.cancelWriting();
+        return;
+    }
+    const QByteArray bytes = parameterFileText().toLatin1();
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        dialogs::critical(this, msgError, msgCannotRead);
 }
 
 void MainWindow::on_toolButton_Load_clicked()
@@ -46,12 +55,14 @@ void MainWindow::on_toolButton_Load_clicked()
         resetBusy = 0;
         return;
     }
-    QTextStream in(&file);
-    loadedText = in.readAll();
+    // Latin-1, as Save writes it; only the first 567 characters count.
+    loadedText = QString::fromLatin1(file.read(64 * 1024));
     file.close();
     decodeParameterFile(loadedText);
+    // Repaired before sending too, so a damaged file sends no out-of-range value.
+    LimitAllData();
     sendAllFrames();
-    serial.write("WWW");
+    writeCommand("WWW");
     resetBusy = 0;
     LimitAllData();
 }

@@ -20,6 +20,8 @@ void MainWindow::DailogDisplay()
 
 void MainWindow::ConnectDialog()
 {
+    if (!connectBox)
+        return;
     connectBox->setWindowTitle(msgNote);
     connectBox->setText(msgPressTrim);
     connectBox->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
@@ -30,6 +32,8 @@ void MainWindow::ConnectDialog()
 
 void MainWindow::closeDialog()
 {
+    if (!connectBox)
+        return;
     connectBox->setAttribute(Qt::WA_DeleteOnClose);
     connectBox->close();
 }

@@ -23,6 +23,8 @@ int MainWindow::byteArrayToInt(QByteArray bytes, int p)
 
 void MainWindow::sendFrame(int k)
 {
+    if (quitting)
+        return;
     const QByteArray bytes = rebuildStoredFrame(k).toUtf8();
     qDebug(frameLayouts().at(k).debugFormat, bytes.size());
     serial.write(bytes.constData(), bytes.size());

@@ -190,11 +190,13 @@ private slots:
     void noPromptWhenThePortClosedFirst()
     {
         LinkedWindow l(0);
+        MainWindowProbe::timer(l.w)->stop();
         QVERIFY(l.open());
         l.tx.send(QByteArray("x"));
         QTRY_COMPARE(promptState, 1);
         l.ui.openButton->click();
-        QTRY_COMPARE(promptState, 10);
+        MainWindowProbe::call(l.w, "ui_Display");
+        QCOMPARE(promptState, 10);
         QVERIFY(MainWindowProbe::connectBox(l.w)->isHidden());
     }
 

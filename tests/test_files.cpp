@@ -78,7 +78,8 @@ private slots:
         QCOMPARE(frameS, before); // nothing built
     }
 
-    // Load sends what it decoded, unrepaired, then "WWW", then repairs.
+    // Load repairs what it decoded, sends it, then "WWW": a damaged file sends
+    // no value out of range.
     void loadSendsThenRepairs()
     {
         LinkedWindow l;
@@ -101,8 +102,8 @@ private slots:
         QCOMPARE(busy, 7);
         QCOMPARE(resetBusy, 0);
         QCOMPARE(Sub2, -30);
-        QCOMPARE(l.tx.frames.at(0).mid(25, 2), QStringLiteral("10")); // -16 went out, clamped to its field
-        QCOMPARE(EPAL1, 96);                                         // and was repaired afterwards
+        QCOMPARE(l.tx.frames.at(0).mid(25, 2), QStringLiteral("70")); // -16 repaired to 96 before sending
+        QCOMPARE(EPAL1, 96);
         QCOMPARE(MainWindowProbe::fileName(l.w), path("load.txt"));
     }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest>
 
 #include "app/languages.h"
@@ -13,7 +14,18 @@
 #include "support/probe.h"
 #include "support/simtransmitter.h"
 
+// Starts every window as on a first run: no stored language.
+struct FirstRun {
+    FirstRun()
+    {
+        QSettings("MyCompany", "MyApp").remove("Langue_Flag10");
+        languageIndex = 0;
+        applyLanguageTexts(1);
+    }
+};
+
 struct LinkedWindow {
+    FirstRun firstRun;
     DialogAnswers answers;
     SimTransmitter tx;
     MainWindow w;
@@ -23,7 +35,6 @@ struct LinkedWindow {
     explicit LinkedWindow(int prompt = 20)
     {
         waitScale = 0.05;
-        applyLanguageTexts(1);
         promptState = prompt;
         resetBusy = 0;
     }
