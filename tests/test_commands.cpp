@@ -156,35 +156,77 @@ private slots:
         QTRY_COMPARE(l.tx.sequence, expected);
     }
 
-    // The prompt opens at the first refresh after the first chunk. While a tick
-    // holds it open no tick runs, so it closes at the refresh of a parameter
-    // packet that follows a live servo packet; that packet's "WWW" comes first.
+    // The prompt opens at the first refresh after the first chunk and closes
+    // by itself at the first refresh after a live servo packet.
     void connectPrompt()
     {
         LinkedWindow l(0);
         QVERIFY(l.open());
-        QMessageBox *box = MainWindowProbe::connectBox(l.w);
-        QPointer<QMessageBox> watch(box);
+        QPointer<QMessageBox> box = MainWindowProbe::connectBox(l.w);
         QStringList seen;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!watch || !watch->isVisible() || !seen.isEmpty())
+            if (!box || !box->isVisible() || !seen.isEmpty())
                 return;
             seen << box->windowTitle() << box->text() << box->button(QMessageBox::Ok)->text()
                  << box->button(QMessageBox::Cancel)->text() << QString::number(promptState);
             l.tx.send(SimTransmitter::livePacket(0x18, {1000}));
-        });
-        QObject::connect(&l.tx, &SimTransmitter::commandReceived, [&](const QString &) {
-            if (l.tx.count("WWW") == 2) // the servo packet's
-                l.tx.send(SimTransmitter::parameterPacket(0x44, QByteArray(8, '\0')));
         });
         poll.start(10);
         l.tx.send(QByteArray("x"));
         QTRY_COMPARE(promptState, 20);
         QCOMPARE(seen, (QStringList{"Note", "Press any R7Q(R7QW) trim buttons", "I already know",
                                     "Close dialog", "10"}));
-        QTRY_VERIFY(watch.isNull()); // closed and deleted
+        QTRY_VERIFY(box.isNull()); // closed and deleted
+        QCOMPARE(l.tx.count("WWW"), 2);
+    }
+
+    // A parameter packet as the first chunk opens the prompt inside its own
+    // refresh; chunks arriving meanwhile are handled at once, and the packet
+    // is acknowledged when the prompt has closed.
+    void promptOpenedByAParameterPacket()
+    {
+        LinkedWindow l(0);
+        QVERIFY(l.open());
+        QPointer<QMessageBox> box = MainWindowProbe::connectBox(l.w);
+        int acksWhileOpen = -1;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!box || !box->isVisible() || acksWhileOpen != -1)
+                return;
+            acksWhileOpen = l.tx.count("WWW");
+            l.tx.send(SimTransmitter::stateLivePacket(60, 0, 0, {120, 120, 120, 120}, 3, 0, 0, 0));
+        });
+        QObject::connect(&l.tx, &SimTransmitter::commandReceived, [&](const QString &) {
+            if (l.tx.count("WWW") == 1)
+                l.tx.send(SimTransmitter::livePacket(0x18, {1000}));
+        });
+        poll.start(10);
+        l.tx.send(SimTransmitter::parameterPacket(0x44, QByteArray::fromHex("0101010101010101")));
+        QTRY_COMPARE(promptState, 20);
         QTRY_COMPARE(l.tx.count("WWW"), 3);
+        QCOMPARE(acksWhileOpen, 0);
+        QCOMPARE(liveCond, 3); // decoded inside the prompt
+        QCOMPARE(rev1, 1);
+    }
+
+    // An unplugged device is noticed once: the port closes without "DIS", one
+    // note, and the port stays quiet afterwards.
+    void vanishedDevice()
+    {
+        LinkedWindow l;
+        QVERIFY(l.open());
+        QSignalSpy errors(&MainWindowProbe::serial(l.w), &QSerialPort::errorOccurred);
+        l.tx.vanish();
+        QTRY_COMPARE(portOpen, 0);
+        QCOMPARE(l.answers.shown, QStringList{"note|Note|Please open the serial port!"});
+        QCOMPARE(l.ui.openButton->text(), QStringLiteral("OPEN"));
+        QVERIFY(l.ui.portNameBox->isEnabled());
+        const int afterClose = errors.count();
+        QSignalSpy ticks(MainWindowProbe::timer(l.w), &QTimer::timeout);
+        QTRY_VERIFY(ticks.count() >= 3);
+        QCOMPARE(errors.count(), afterClose);
+        QCOMPARE(l.answers.shown.size(), 1);
     }
 
     void noPromptWhenThePortClosedFirst()
