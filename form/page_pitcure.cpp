@@ -3,10 +3,6 @@
 
 namespace form {
 
-// The layout both curve pages share, in page_thcure.cpp.
-Table curvePage(Id frame, Id box, Id preview, Id captionHolder, Id captionLayout, const Id (&captions)[10],
-                Id comboHolder, Id comboLayout, const Id (&mixSwitchPosition)[3], const Table &points);
-
 Table pitCurePage()
 {
     const Id captions[10] = {Id::lineEdit_147, Id::lineEdit_156, Id::lineEdit_155, Id::lineEdit_148,

@@ -33,6 +33,11 @@ Table gyroPage();
 Table condPage();
 Table thrPage();
 
+// The layout the two curve pages share (page_thcure.cpp): group box, preview,
+// caption column and combo column with the mix, switch and position rows.
+Table curvePage(Id frame, Id box, Id preview, Id captionHolder, Id captionLayout, const Id (&captions)[10],
+                Id comboHolder, Id comboLayout, const Id (&mixSwitchPosition)[3], const Table &points);
+
 // retranslateUi (texts.cpp): what each setting writes to.
 enum class Setter { WindowTitle, Text, Item, TabTitle };
 struct TextTarget {

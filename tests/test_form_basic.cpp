@@ -7,6 +7,7 @@
 
 #include "form/looks.h"
 #include "support/creationrecorder.h"
+#include "support/formhelpers.h"
 #include "support/formwindow.h"
 
 namespace {
@@ -55,24 +56,8 @@ QVector<Expected> expectedObjects()
     return v;
 }
 
-bool inside(const QObject *o, const QObject *root)
-{
-    for (; o; o = o->parent())
-        if (o == root)
-            return true;
-    return false;
-}
 
 // Answers every request with the source in angle brackets.
-class BracketTranslator : public QTranslator
-{
-public:
-    QString translate(const char *, const char *source, const char *, int) const override
-    {
-        return QLatin1Char('<') + QString::fromUtf8(source) + QLatin1Char('>');
-    }
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 

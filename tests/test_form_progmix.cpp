@@ -7,6 +7,7 @@
 
 #include "form/looks.h"
 #include "support/creationrecorder.h"
+#include "support/formhelpers.h"
 #include "support/formwindow.h"
 
 namespace {
@@ -54,23 +55,7 @@ QStringList controls(int n)
 
 const QStringList captionTexts = {"MIX:", "MAS:", "SLA:", "OFFSET:", "UP:", "DOWN:"};
 
-bool inside(const QObject *o, const QObject *root)
-{
-    for (; o; o = o->parent())
-        if (o == root)
-            return true;
-    return false;
-}
 
-class BracketTranslator : public QTranslator
-{
-public:
-    QString translate(const char *, const char *source, const char *, int) const override
-    {
-        return QLatin1Char('<') + QString::fromUtf8(source) + QLatin1Char('>');
-    }
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 

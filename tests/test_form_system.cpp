@@ -8,29 +8,14 @@
 
 #include "form/looks.h"
 #include "support/creationrecorder.h"
+#include "support/formhelpers.h"
 #include "support/formwindow.h"
 
 Q_DECLARE_METATYPE(QMargins)
 
 namespace {
 
-bool inside(const QObject *o, const QObject *root)
-{
-    for (; o; o = o->parent())
-        if (o == root)
-            return true;
-    return false;
-}
 
-class BracketTranslator : public QTranslator
-{
-public:
-    QString translate(const char *, const char *source, const char *, int) const override
-    {
-        return QLatin1Char('<') + QString::fromUtf8(source) + QLatin1Char('>');
-    }
-    bool isEmpty() const override { return false; }
-};
 
 const QStringList languages = {"SYSTEM.", "English",  "中文简体", "中文繁体", "EsPanol",  "Deutsch",
                                "French",  "Italiano", "TÜRKÇE",   "РУССКИЙ",  "にほんご", "한국어"};

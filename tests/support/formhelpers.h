@@ -1,0 +1,25 @@
+// Small helpers for the form's per-tab tests.
+#pragma once
+
+#include <QObject>
+#include <QTranslator>
+
+// True when o is root or lies below it.
+inline bool inside(const QObject *o, const QObject *root)
+{
+    for (; o; o = o->parent())
+        if (o == root)
+            return true;
+    return false;
+}
+
+// Answers every source as "<source>", to tell translated texts from literal ones.
+class BracketTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return QLatin1Char('<') + QString::fromUtf8(source) + QLatin1Char('>');
+    }
+    bool isEmpty() const override { return false; }
+};
