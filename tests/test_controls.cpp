@@ -60,7 +60,6 @@ private slots:
     void slotCount()
     {
         const QMetaObject *mo = window->metaObject();
-        QSet<QString> names;
         int combo = 0, spin = 0;
         for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
             const QString sig = QString::fromLatin1(mo->method(i).methodSignature());
@@ -70,7 +69,6 @@ private slots:
                 ++combo;
             else if (sig.contains("pinBox_") && sig.contains("_valueChanged("))
                 ++spin;
-            names << sig;
         }
         QCOMPARE(combo, 167);
         QCOMPARE(spin, 6);
