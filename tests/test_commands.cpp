@@ -50,6 +50,7 @@ private slots:
     void openFailureShowsTheNote()
     {
         LinkedWindow l;
+        l.answers.boxesExpected = true;
         const QString text = l.ui.openButton->text();
         l.ui.portNameBox->addItem("/dev/no-such-port");
         l.ui.portNameBox->setCurrentIndex(l.ui.portNameBox->count() - 1);
@@ -73,6 +74,7 @@ private slots:
     {
         QFETCH(QString, button);
         LinkedWindow l;
+        l.answers.boxesExpected = true;
         auto *b = l.w.findChild<QToolButton *>(button);
         bool enabledAtNote = false;
         l.answers.onNote = [&] { enabledAtNote = b->isEnabled(); };
@@ -215,6 +217,7 @@ private slots:
     void vanishedDevice()
     {
         LinkedWindow l;
+        l.answers.boxesExpected = true;
         QVERIFY(l.open());
         QSignalSpy errors(&MainWindowProbe::serial(l.w), &QSerialPort::errorOccurred);
         l.tx.vanish();
@@ -245,6 +248,7 @@ private slots:
     void dataResetWithThePortClosed()
     {
         LinkedWindow l;
+        l.answers.boxesExpected = true;
         systemLocale = [] { return QLocale(QLocale::English, QLocale::UnitedKingdom); };
         languageIndex = 5;
         l.ui.stackedWidget->setCurrentIndex(5);
@@ -271,6 +275,7 @@ private slots:
     void dataResetWithThePortOpen()
     {
         LinkedWindow l;
+        l.answers.boxesExpected = true;
         systemLocale = [] { return QLocale(QLocale::Japanese, QLocale::Japan); };
         QVERIFY(l.open());
         MainWindowProbe::call(l.w, "on_pushButton_Reset_clicked");

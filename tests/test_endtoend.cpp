@@ -21,6 +21,7 @@ private slots:
     {
         QTemporaryDir dir;
         LinkedWindow l;
+        l.answers.boxesExpected = true;
         QVERIFY(l.open());
 
         // READ: the transmitter's set lands in the parameters and on the tabs.

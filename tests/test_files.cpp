@@ -70,6 +70,7 @@ private slots:
     void saveToAFolderShowsTheError()
     {
         LinkedWindow l;
+        l.answers.boxesExpected = true;
         l.answers.fileAnswer = dir.path();
         const QString before = frameS;
         Sub1 = 10;
@@ -133,6 +134,7 @@ private slots:
     void missingFileLeavesEverything()
     {
         LinkedWindow l;
+        l.answers.boxesExpected = true;
         QVERIFY(l.open());
         Sub1 = 500;
         l.answers.fileAnswer = path("missing.txt");

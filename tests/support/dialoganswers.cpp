@@ -1,5 +1,7 @@
 #include "support/dialoganswers.h"
 
+#include <QTest>
+
 #include "app/dialogs.h"
 
 namespace {
@@ -31,6 +33,8 @@ DialogAnswers::DialogAnswers()
 
 DialogAnswers::~DialogAnswers()
 {
+    if (!boxesExpected && !shown.isEmpty())
+        QTest::qFail(qPrintable("unexpected message box: " + shown.join("; ")), __FILE__, __LINE__);
     dialogs::note = savedNote;
     dialogs::critical = savedCritical;
     dialogs::saveFileName = savedSave;

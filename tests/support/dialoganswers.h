@@ -14,4 +14,5 @@ struct DialogAnswers {
     QStringList fileDialogs; // "save|caption|filter" or "open|caption|filter"
     QString fileAnswer;      // the name both file dialogs return; empty: cancelled
     std::function<void()> onNote; // runs inside the note, as user code in a modal loop would
+    bool boxesExpected = false;   // otherwise any message box fails the test
 };
