@@ -8,6 +8,8 @@
 #include "params/params.h"
 #include "support/probe.h"
 
+extern int hover_comboBox_rev1;
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -68,8 +70,9 @@ private slots:
         QCOMPARE(unmatched, QStringList());
     }
 
-    // One timer, one connection: each tick is one refresh, the first one
-    // from the event loop, no earlier than 100 ms after construction.
+    // One timer, one connection: each tick is one refresh, the first one from
+    // the event loop. The hover counter of a box under the mouse counts the
+    // refreshes.
     void refreshRunsOncePerTick()
     {
         MainWindow w;
@@ -78,11 +81,20 @@ private slots:
         QCOMPARE(timer->interval(), 100);
         QVERIFY(timer->isActive());
         QCOMPARE(timer->parent(), &w);
+        hover_comboBox_rev1 = 0;
+        ui.comboBox_rev1->setAttribute(Qt::WA_UnderMouse, true);
         // No refresh has run yet: no page button is marked.
         QVERIFY(ui.toolButton1_trim->isEnabled());
-        QSignalSpy ticks(timer, &QTimer::timeout);
-        QTRY_VERIFY(!ui.toolButton1_trim->isEnabled());
-        QCOMPARE(ticks.count(), 1);
+        int ticks = 0;
+        connect(timer, &QTimer::timeout, this, [&] {
+            if (++ticks == 3)
+                timer->stop();
+        });
+        QTRY_COMPARE(ticks, 3);
+        QTRY_COMPARE(hover_comboBox_rev1, 3);
+        QCoreApplication::processEvents();
+        QCOMPARE(hover_comboBox_rev1, 3);
+        QVERIFY(!ui.toolButton1_trim->isEnabled());
     }
 
     void pageButtons_data()
