@@ -158,10 +158,7 @@ private slots:
         QFETCH(QString, className);
         QFETCH(int, count);
         QCOMPARE(m_tabObjects.size(), 96);
-        int n = 0;
-        for (QObject *o : m_tabObjects)
-            n += className == QLatin1String(o->metaObject()->className());
-        QCOMPARE(n, count);
+        QCOMPARE(countOfClass(m_tabObjects, className), count);
     }
 
     void itemCount()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QVector>
 #include <QTranslator>
 
 // True when o is root or lies below it.
@@ -11,6 +12,15 @@ inline bool inside(const QObject *o, const QObject *root)
         if (o == root)
             return true;
     return false;
+}
+
+// How many of the objects are of exactly that class.
+inline int countOfClass(const QVector<QObject *> &objects, const QString &className)
+{
+    int n = 0;
+    for (const QObject *o : objects)
+        n += className == QLatin1String(o->metaObject()->className());
+    return n;
 }
 
 // Answers every source as "<source>", to tell translated texts from literal ones.
