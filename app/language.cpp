@@ -4,14 +4,11 @@
 #include <QSettings>
 #include <QTranslator>
 
-#include "app/languages.h"
+#include "lang/languages.h"
 #include "app/mainwindow.h"
-#include "app/messages.h"
+#include "lang/messages.h"
 #include "form/ui_mainwindow.h"
 #include "link/live.h"
-
-int languageIndex = 0;
-std::function<QLocale()> systemLocale = [] { return QLocale::system(); };
 
 namespace {
 

@@ -1,9 +1,8 @@
 // The BASIC and SYSTEM tab displays: every box from its variable, then the
 // hover step for each box.
-#include "app/languages.h"
-#include "app/mainwindow.h"
-#include "display/hover.h"
-#include "form/ui_mainwindow.h"
+#include "display/display.h"
+#include "display/rows.h"
+#include "lang/languages.h"
 #include "params/params.h"
 
 
@@ -22,16 +21,6 @@ R7_BASIC_BOXES(R7_DEFINE_HOVER)
 namespace {
 
 const int kZero = 0; // the four unused AUX boxes always show item 0
-
-struct BoxRow {
-    QComboBox *Ui_MainWindow::*box;
-    const int *value;
-    int offset;
-    int *hover;
-    const QString *hoverSheet;
-};
-
-#define R7_ROW(stem, value, offset, sheet) {&Ui_MainWindow::comboBox_##stem, &value, offset, &hover_comboBox_##stem, &sheet}
 
 const QString kRevSheet = QStringLiteral(":/comboBox_REV.qss");
 const QString kEpalSheet = QStringLiteral(":/comboBox_EPAL.qss");
@@ -59,26 +48,16 @@ const BoxRow kAuxRows[] = {
     R7_ROW(AUX7, AUX7, 0, kAuxSheet), R7_ROW(AUX8, AUX8, 0, kAuxSheet),
 };
 
-// All index writes first, then the hover steps, both in row order.
-template <std::size_t N>
-void showRows(Ui_MainWindow *ui, const BoxRow (&rows)[N])
-{
-    for (const BoxRow &r : rows)
-        (ui->*r.box)->setCurrentIndex(*r.value + r.offset);
-    for (const BoxRow &r : rows)
-        hoverStep(ui->*r.box, *r.hover, *r.hoverSheet);
-}
-
 } // namespace
 
-void MainWindow::Rev_Display() { showRows(ui, kRevRows); }
-void MainWindow::EPA_Display() { showRows(ui, kEpaRows); }
-void MainWindow::SubTrim_Display() { showRows(ui, kSubRows); }
-void MainWindow::FS_Display() { showRows(ui, kFsRows); }
-void MainWindow::Delay_Display() { showRows(ui, kDelayRows); }
-void MainWindow::Aux_Display() { showRows(ui, kAuxRows); }
+void showRev(Ui_MainWindow *ui) { showRows(ui, kRevRows); }
+void showEpa(Ui_MainWindow *ui) { showRows(ui, kEpaRows); }
+void showSubTrim(Ui_MainWindow *ui) { showRows(ui, kSubRows); }
+void showFs(Ui_MainWindow *ui) { showRows(ui, kFsRows); }
+void showDelay(Ui_MainWindow *ui) { showRows(ui, kDelayRows); }
+void showAux(Ui_MainWindow *ui) { showRows(ui, kAuxRows); }
 
-void MainWindow::System_Display()
+void showSystem(Ui_MainWindow *ui)
 {
     ui->doubleSpinBox_Volt->setValue(Volt);
     ui->spinBox_Mode->setValue(Mode);

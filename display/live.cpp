@@ -1,5 +1,5 @@
 // Live telemetry: servo outputs, voltages, RSSI and flight condition.
-#include "app/mainwindow.h"
+#include "display/display.h"
 #include "display/telemetry.h"
 #include "form/ui_mainwindow.h"
 #include "link/live.h"
@@ -26,7 +26,7 @@ const ServoRow kServoRows[8] = {
 
 } // namespace
 
-void MainWindow::Servo_Display()
+void showServo(Ui_MainWindow *ui)
 {
     for (const ServoRow &row : kServoRows) {
         const int v = *row.servo;
@@ -37,14 +37,14 @@ void MainWindow::Servo_Display()
     ui->lineEdit_TX->setText(voltText(liveTxVolt / 10));
 }
 
-void MainWindow::Recieve_Display()
+void showReceive(Ui_MainWindow *ui)
 {
     ui->lineEdit_RSSI->setText(rssiText(liveRssi));
     ui->lineEdit_EXT->setText(voltText(liveExtVolt));
     ui->lineEdit_RX->setText(voltText(liveRxVolt));
 }
 
-void MainWindow::Mode_Display()
+void showMode(Ui_MainWindow *ui)
 {
     // A condition the list does not name leaves the label as it is.
     const QString text = conditionText(liveCond);

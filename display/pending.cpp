@@ -1,17 +1,22 @@
 // Display steps that show nothing yet.
-#include "app/mainwindow.h"
+#include "display/display.h"
 
-void MainWindow::Atti_Display() {}
-void MainWindow::Elev_Display() {}
-void MainWindow::Vtail_Display() {}
-void MainWindow::Prm_Display() {}
-void MainWindow::Swash_Display() {}
-void MainWindow::Cond_Display() {}
-void MainWindow::StkTrim_Display() {}
-void MainWindow::Hold_Display() {}
-void MainWindow::Cut_Display() {}
-void MainWindow::Idle_Display() {}
-void MainWindow::DrCure_Display() {}
-void MainWindow::THcure_Display() {}
-void MainWindow::PitCure_Display() {}
-void MainWindow::Gyro_Display() {}
+// ACRO, PROG.MIX, SWASH RING, TRIM SET, GYRO SENSE
+void showAtti(Ui_MainWindow *) {}
+void showElev(Ui_MainWindow *) {}
+void showVtail(Ui_MainWindow *) {}
+void showPrm(Ui_MainWindow *) {}
+void showSwash(Ui_MainWindow *) {}
+void showStkTrim(Ui_MainWindow *) {}
+void showGyro(Ui_MainWindow *) {}
+
+// D/R,EXP, THR CURE, PIT CURE
+void showDrCure(Ui_MainWindow *) {}
+void showThCure(Ui_MainWindow *) {}
+void showPitCure(Ui_MainWindow *) {}
+
+// CONDITION, THR SET hold, cut and idle
+void showCond(Ui_MainWindow *) {}
+void showHold(Ui_MainWindow *) {}
+void showCut(Ui_MainWindow *) {}
+void showIdle(Ui_MainWindow *) {}

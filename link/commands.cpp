@@ -4,7 +4,7 @@
 
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
-#include "app/messages.h"
+#include "lang/messages.h"
 #include "form/ui_mainwindow.h"
 #include "link/live.h"
 #include "link/wait.h"

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 
 #include "app/mainwindow.h"
-#include "app/messages.h"
+#include "lang/messages.h"
 #include "link/live.h"
 
 void MainWindow::DailogDisplay()

@@ -2,7 +2,7 @@
 
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
-#include "app/messages.h"
+#include "lang/messages.h"
 #include "display/shown.h"
 #include "params/params.h"
 

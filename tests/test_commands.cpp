@@ -2,7 +2,7 @@
 #include <QMessageBox>
 #include <QtTest>
 
-#include "app/messages.h"
+#include "lang/messages.h"
 #include "support/linkedwindow.h"
 #include "support/paramsnapshot.h"
 

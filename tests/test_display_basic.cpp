@@ -1,7 +1,7 @@
 // The BASIC and SYSTEM tab displays.
 #include <QtTest>
 
-#include "app/languages.h"
+#include "lang/languages.h"
 #include "params/params.h"
 #include "support/probe.h"
 

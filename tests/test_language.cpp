@@ -1,8 +1,8 @@
 // The language slots: stored choice, system locale, applying a language.
 #include <QtTest>
 
-#include "app/languages.h"
-#include "app/messages.h"
+#include "lang/languages.h"
+#include "lang/messages.h"
 #include "link/live.h"
 #include "form/tables.h"
 #include "support/probe.h"

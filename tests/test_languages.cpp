@@ -1,8 +1,8 @@
 // The eleven languages' texts, words and locales.
 #include <QtTest>
 
-#include "app/languages.h"
-#include "app/messages.h"
+#include "lang/languages.h"
+#include "lang/messages.h"
 
 class TestLanguages : public QObject
 {

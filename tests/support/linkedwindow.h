@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <QtTest>
 
-#include "app/languages.h"
+#include "lang/languages.h"
 #include "link/live.h"
 #include "link/wait.h"
 #include "params/params.h"

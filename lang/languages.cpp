@@ -1,10 +1,13 @@
-#include "app/languages.h"
+#include "lang/languages.h"
 
-#include "app/messages.h"
+#include "lang/messages.h"
 
 #ifndef R7_TRANSLATIONS_DIR
 #error "R7_TRANSLATIONS_DIR must name the folder of the .qm files"
 #endif
+
+int languageIndex = 0;
+std::function<QLocale()> systemLocale = [] { return QLocale::system(); };
 
 namespace {
 
