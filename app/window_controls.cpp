@@ -2,6 +2,7 @@
 // through the store functions of params/controls.h.
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
+#include "display/shown.h"
 #include "lang/messages.h"
 #include "params/controls.h"
 #include "params/params.h"
@@ -17,7 +18,7 @@
 #define R7_BODY_TrimStep(row) \
     if (int *step = trimStepFor(row, Mode)) \
         storeIndex(*step, index);
-#define R7_BODY_Gyro(stem) storeGyroRate(stem##_STD, stem##_GYRO, index);
+#define R7_BODY_Gyro(stem) storeGyroRate(stem##_STD, stem##_GYRO, index, gyroModeShown);
 #define R7_BODY_PitMix(target) \
     if (storePitchMix(index)) \
         dialogs::note(msgNote, msgSelectSwash);

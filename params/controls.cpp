@@ -1,6 +1,5 @@
 #include "params/controls.h"
 
-#include "display/shown.h"
 #include "params/params.h"
 
 void storeIndex(int &var, int index, int offset)
@@ -40,12 +39,12 @@ int *trimStepFor(int row, int mode)
     return steps[channel[row][mode - 1] - 1];
 }
 
-void storeGyroRate(int &stdRate, int &gyroRate, int index)
+void storeGyroRate(int &stdRate, int &gyroRate, int index, int listMode)
 {
     // The rate lists are refilled after a mode change; until then drop edits.
-    if (gyroModeShown != GyroMode || index == -1)
+    if (listMode != GyroMode || index == -1)
         return;
-    (gyroModeShown == 0 ? stdRate : gyroRate) = index;
+    (listMode == 0 ? stdRate : gyroRate) = index;
 }
 
 bool storePitchMix(int index)

@@ -1,7 +1,7 @@
 // Control-change slots: each editable control of the form stores its new
 // index or value into its parameter. One row per slot: (family, control stem,
-// target). MainWindow declares the slots from this list and controls.cpp
-// defines them, so the two cannot drift apart.
+// target). MainWindow declares the slots from this list and
+// app/window_controls.cpp defines them, so the two cannot drift apart.
 #pragma once
 
 // Slot signatures by family. Q is empty in the class, "MainWindow::" outside it.
@@ -95,6 +95,8 @@ void storeDrCell(int (&cells)[4][5], int index, int offset);
 // The trim step that row 0..3 of the TRIM SET page edits in stick mode `mode`;
 // null for a mode outside 1..4.
 int *trimStepFor(int row, int mode);
-void storeGyroRate(int &stdRate, int &gyroRate, int index);
+// listMode: the gyro mode whose item list the rate boxes hold; an edit while
+// it differs from GyroMode (the list not yet refilled) stores nothing.
+void storeGyroRate(int &stdRate, int &gyroRate, int index, int listMode);
 // Stores the pitch-curve mix; true when the "select a swash type" note is due.
 bool storePitchMix(int index);
