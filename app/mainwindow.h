@@ -21,27 +21,42 @@ public:
     ~MainWindow() override;
 
 private slots:
-    // connect prompt
+    // Each group is defined in the file named in its heading (app/).
+    // connect prompt: window_prompt.cpp
     void ConnectDialog();
     void closeDialog();
-    // languages
+    void DailogDisplay();
+    // languages: language.cpp
     void SystemLanguage();
     void ResetLanguage();
     void ReadLanguage();
     void WriteLanguage();
     void initLanguage();
-    // the link
+    void on_comboBox_Lang_currentIndexChanged(int index);
+    // the port button, READ, WRITE, RESET and DATA RESET: window_commands.cpp
     void on_openButton_clicked();
+    void on_toolButton_Read_clicked();
+    void on_toolButton_Send_clicked();
+    void on_toolButton_Reset_clicked();
+    void on_pushButton_Reset_clicked();
+    // SAVE and LOAD: window_files.cpp
+    void on_toolButton_Load_clicked();
+    void on_toolButton_Save_clicked();
+    // packets in, the outgoing frames: window_serial.cpp
     void serialPort_readyRead();
     int byteArrayToInt(QByteArray bytes, int p);
+    void SendData1();
+    void SendData2();
+    void SendData3();
+    void SendData4();
+    void SendData5();
+    void SendData6();
+    void SendData7();
+    // parameter defaults and repair: mainwindow.cpp
     void LimitAllData();
     void RestData();
-    void on_toolButton_Read_clicked();
-    void on_toolButton_Load_clicked();
-    void on_toolButton_Send_clicked();
-    void on_toolButton_Save_clicked();
-    void on_toolButton_Reset_clicked();
-    // the refresh, in the order ui_Display calls them
+    // the refresh, in the order ui_Display calls them (SetPageButton and
+    // DailogDisplay come last): window_display.cpp
     void Servo_Display();
     void Recieve_Display();
     void Rev_Display();
@@ -66,20 +81,10 @@ private slots:
     void PitCure_Display();
     void Gyro_Display();
     void Mode_Display();
-    void DailogDisplay();
     void ui_Display();
-    void SetPageButton();
-    // the outgoing frames
-    void SendData1();
-    void SendData2();
-    void SendData3();
-    void SendData4();
-    void SendData5();
-    void SendData6();
-    void SendData7();
-    // one slot per editable control
+    // one slot per editable control: window_controls.cpp
     R7_CONTROL_SLOTS(R7_DECLARE_CONTROL_SLOT)
-    // ADVANCE page buttons
+    // ADVANCE page buttons and their enabled state: mainwindow.cpp
     void on_toolButton1_trim_clicked();
     void on_toolButton2_acro_clicked();
     void on_toolButton3_thcure_clicked();
@@ -89,11 +94,12 @@ private slots:
     void on_toolButton7_gyro_clicked();
     void on_toolButton8_cond_clicked();
     void on_toolButton9_Thr_clicked();
-    void on_pushButton_Reset_clicked();
-    void on_comboBox_Lang_currentIndexChanged(int index);
+    void SetPageButton();
 
 private:
+    // window_serial.cpp
     void sendFrame(int k);
+    // window_commands.cpp
     void sendAllFrames();
     // Disables the button, lets 200 ms pass, enables it again.
     void debounce(QWidget *button);
@@ -101,14 +107,15 @@ private:
     bool portCheck();
     // Steps of RESET after its defaults: the frames with centred trims.
     void sendResetFrames();
-    void showPage(int index);
-    void fillPortList();
     // Close path of the open button; "DIS" only when the device is still there.
     void closePort(bool sayGoodbye);
     // A device gone while open: closes the port once and says so.
     void portLost();
     // Frames and commands of a running sequence; nothing once the program is quitting.
     void writeCommand(const char *command);
+    // mainwindow.cpp
+    void showPage(int index);
+    void fillPortList();
 
     // Deletes itself when the prompt is closed; the pointer then reads null.
     QPointer<QMessageBox> connectBox;
