@@ -20,8 +20,9 @@ struct MarkedBox {
     int activeAt; // the watched value that marks the box active
 };
 
-// Boxes marked by one watched value, through one last-shown copy. Values in
-// known unmark every box they do not mark; values outside rename nothing.
+// Boxes marked by one watched value, through one last-shown copy. A value
+// from knownLow to knownHigh unmarks every box it does not mark; any other
+// value renames nothing.
 struct Marking {
     const int *watched;
     int *shown;
