@@ -58,6 +58,12 @@ private slots:
         QTest::newRow("EPAR2 -1") << "EPA_Display" << "comboBox_EPAR2" << &EPAR2 << -1;
         QTest::newRow("Delay8 -40") << "Delay_Display" << "comboBox_Delay8" << &Delay8 << -40;
         QTest::newRow("AUX6 9") << "Aux_Display" << "comboBox_AUX6" << &AUX6 << 9;
+        QTest::newRow("CondSw1 5") << "Cond_Display" << "comboBox_CondSw1" << &CondSw[0] << 5;
+        QTest::newRow("HoldMix 2") << "Hold_Display" << "comboBox_HoldMix" << &CondMix[3] << 2;
+        QTest::newRow("HoldThr 101") << "Hold_Display" << "comboBox_HoldThr" << &HoldThr << 101;
+        QTest::newRow("CutMix 7") << "Cut_Display" << "comboBox_CutMix" << &CutMix << 7;
+        QTest::newRow("CutThr -1") << "Cut_Display" << "comboBox_CutThr" << &CutThr << -1;
+        QTest::newRow("IdleRate 150") << "Idle_Display" << "comboBox_IdleRate" << &IdleRate << 150;
     }
     void valuesOutsideTheList()
     {
