@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "display/drcurewidget.h"
-#include "display/pitcurewidget.h"
-#include "display/swashwidget.h"
-#include "display/thcurewidget.h"
+#include "previews/drcurewidget.h"
+#include "previews/pitcurewidget.h"
+#include "previews/swashwidget.h"
+#include "previews/thcurewidget.h"
 
 using Factory = std::function<QWidget *(QWidget *)>;
 Q_DECLARE_METATYPE(Factory)

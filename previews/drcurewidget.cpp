@@ -1,6 +1,6 @@
-#include "display/drcurewidget.h"
+#include "previews/drcurewidget.h"
 
-#include "display/repainttimer.h"
+#include "previews/repainttimer.h"
 
 DrCureWidget::DrCureWidget(QWidget *parent)
     : QWidget(parent, Qt::WindowFlags())

@@ -1,6 +1,6 @@
-#include "display/pitcurewidget.h"
+#include "previews/pitcurewidget.h"
 
-#include "display/repainttimer.h"
+#include "previews/repainttimer.h"
 
 PitCureWidget::PitCureWidget(QWidget *parent)
     : QWidget(parent, Qt::WindowFlags())

@@ -1,6 +1,6 @@
-#include "display/thcurewidget.h"
+#include "previews/thcurewidget.h"
 
-#include "display/repainttimer.h"
+#include "previews/repainttimer.h"
 
 ThCureWidget::ThCureWidget(QWidget *parent)
     : QWidget(parent, Qt::WindowFlags())

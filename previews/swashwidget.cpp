@@ -1,6 +1,6 @@
-#include "display/swashwidget.h"
+#include "previews/swashwidget.h"
 
-#include "display/repainttimer.h"
+#include "previews/repainttimer.h"
 
 SwashWidget::SwashWidget(QWidget *parent)
     : QWidget(parent, Qt::WindowFlags())
