@@ -42,15 +42,11 @@ void DrCureWidget::paintEvent(QPaintEvent *)
         low.cubicTo(curve.lowStart, curve.lowControl, centre);
         QPainterPath high(curve.highStart);
         high.cubicTo(curve.highStart, curve.highControl, centre);
-        pen.setWidth(4);
-        pen.setColor(Qt::red);
-        painter.setPen(pen);
+        setPen(painter, pen, 4, Qt::red);
         painter.drawPath(low);
         painter.drawPath(high);
     }
     const int x = drMarkerX(c, channel ? inputs[c] : 0);
-    pen.setWidth(4);
-    pen.setColor(Qt::blue);
-    painter.setPen(pen);
+    setPen(painter, pen, 4, Qt::blue);
     painter.drawLine(QLine(x, 40, x, 380));
 }

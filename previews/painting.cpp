@@ -4,13 +4,6 @@
 
 namespace {
 
-void setPen(QPainter &painter, QPen &pen, int width, const QColor &colour)
-{
-    pen.setWidth(width);
-    pen.setColor(colour);
-    painter.setPen(pen);
-}
-
 // The scale labels step by 33 px from y 50, though 10 % of the plot is 34.
 constexpr int scaleLabelCount = 11;
 constexpr int scaleLabelTop = 50;
@@ -21,6 +14,13 @@ const QString pointNumbers[curvePointCount] = {
     QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")};
 
 } // namespace
+
+void setPen(QPainter &painter, QPen &pen, int width, const QColor &colour)
+{
+    pen.setWidth(width);
+    pen.setColor(colour);
+    painter.setPen(pen);
+}
 
 QFont previewFont(int pointSize)
 {

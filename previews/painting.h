@@ -7,11 +7,16 @@
 
 #include "previews/geometry.h"
 
+class QColor;
 class QPainter;
+class QPen;
 
 // The previews' own font (not the inherited one): family "黑体" with a
 // sans-serif fallback, at the given point size.
 QFont previewFont(int pointSize);
+
+// Gives the pen that width and colour and sets it on the painter.
+void setPen(QPainter &painter, QPen &pen, int width, const QColor &colour);
 
 // The curve plot background of the D/R, pitch and throttle previews: white
 // field, 4 px black border through 40..380 and the two dashed axes. Leaves
@@ -20,9 +25,9 @@ void drawCurvePlot(QPainter &painter);
 
 // What tells the pitch curve from the throttle curve.
 struct SevenPointScale {
-    int fullScale;                  // point value at the top of the plot
-    int labelX;                     // left end of the scale labels
-    const QString *labels;          // eleven texts, top to bottom
+    int fullScale;         // point value at the top of the plot
+    int labelX;            // left end of the scale labels
+    const QString *labels; // eleven texts, top to bottom
 };
 
 // Over the curve plot: the scale labels, the point numbers, the curve of

@@ -28,9 +28,7 @@ void SwashWidget::paintEvent(QPaintEvent *)
     painter.setFont(previewFont(20));
     painter.fillRect(QRect(0, 0, 420, 420), Qt::white);
     QPen pen;
-    pen.setWidth(2);
-    pen.setColor(Qt::black);
-    painter.setPen(pen);
+    setPen(painter, pen, 2, Qt::black);
 
     // 32 dashes on each axis, at the multiples of 10 in 50..369.
     for (int x = 50; x <= 360; x += 10)

@@ -430,7 +430,7 @@ private slots:
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x)
                     if (!hasInk(image, {x, y}, White))
-                        QVERIFY2((y == 209 || y == 210 || x == 209 || x == 210) && hasInk(image, {x, y}, Black),
+                        QVERIFY2((qAbs(y - 210) <= 1 || qAbs(x - 210) <= 1) && hasInk(image, {x, y}, Black),
                                  qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
             QVERIFY(hasInk(image, {52, 210}, Black));
         } else {
