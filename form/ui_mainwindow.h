@@ -19,11 +19,11 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "display/drcurewidget.h"
-#include "display/pitcurewidget.h"
-#include "display/swashwidget.h"
-#include "display/thcurewidget.h"
 #include "form/formobjects.h"
+#include "previews/drcurewidget.h"
+#include "previews/pitcurewidget.h"
+#include "previews/swashwidget.h"
+#include "previews/thcurewidget.h"
 
 class Ui_MainWindow
 {

@@ -1,4 +1,5 @@
-// Dual-rate and exponential curve preview. Asks for a repaint every 100 ms.
+// Dual-rate and exponential curve of the selected D/R channel and position,
+// with the stick marker. Repaints itself every 100 ms.
 #pragma once
 
 #include <QWidget>
@@ -15,6 +16,9 @@ public:
 
 public slots:
     void creatData();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QTimer *widgetTimer;

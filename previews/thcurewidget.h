@@ -1,4 +1,5 @@
-// Throttle curve preview. Asks for a repaint every 100 ms.
+// Throttle curve of the selected column with the marker of input 3.
+// Repaints itself every 100 ms.
 #pragma once
 
 #include <QWidget>
@@ -15,6 +16,9 @@ public:
 
 public slots:
     void creatData();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QTimer *widgetTimer;

@@ -1,4 +1,4 @@
-// Swash-plate servo layout preview. Asks for a repaint every 100 ms.
+// Servo layout of the selected swash type. Repaints itself every 100 ms.
 #pragma once
 
 #include <QWidget>
@@ -15,6 +15,9 @@ public:
 
 public slots:
     void creatData();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QTimer *widgetTimer;

@@ -1,4 +1,4 @@
-#include "display/repainttimer.h"
+#include "previews/repainttimer.h"
 
 #include <QTimer>
 #include <QWidget>
