@@ -1,6 +1,7 @@
 #include "params/controls.h"
 
 #include "params/params.h"
+#include "params/stickmode.h"
 
 void storeIndex(int &var, int index, int offset)
 {
@@ -31,12 +32,7 @@ void storeDrCell(int (&cells)[4][5], int index, int offset)
 
 int *trimStepFor(int row, int mode)
 {
-    // stick channel shown in each row, by stick mode 1..4
-    static const int channel[4][4] = {{1, 1, 4, 4}, {2, 3, 2, 3}, {3, 2, 3, 2}, {4, 4, 1, 1}};
-    static int *const steps[4] = {&TrimStepCh1, &TrimStepCh2, &TrimStepCh3, &TrimStepCh4};
-    if (row < 0 || row > 3 || mode < 1 || mode > 4)
-        return nullptr;
-    return steps[channel[row][mode - 1] - 1];
+    return trimStepOf(stickChannel(row, mode));
 }
 
 void storeGyroRate(int &stdRate, int &gyroRate, int index, int listMode)

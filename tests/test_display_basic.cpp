@@ -58,6 +58,18 @@ private slots:
         QTest::newRow("EPAR2 -1") << "EPA_Display" << "comboBox_EPAR2" << &EPAR2 << -1;
         QTest::newRow("Delay8 -40") << "Delay_Display" << "comboBox_Delay8" << &Delay8 << -40;
         QTest::newRow("AUX6 9") << "Aux_Display" << "comboBox_AUX6" << &AUX6 << 9;
+        // ACRO, PROG.MIX, SWASH RING, TRIM SET, GYRO SENSE
+        QTest::newRow("AttiRate1 101") << "Atti_Display" << "comboBox_AttiRate1" << &AttiRate1 << 101;
+        QTest::newRow("ElevRate3 101") << "Elev_Display" << "comboBox_ElevRate3" << &ElevRate3 << 101;
+        QTest::newRow("VtailRate2 -101") << "Vtail_Display" << "comboBox_VtailRate2" << &VtailRate2 << -101;
+        QTest::newRow("PRM02_Mix 3") << "Prm_Display" << "comboBox_PRM02_Mix" << &PRM02_Mix << 3;
+        QTest::newRow("Prom2Data1 120") << "Prm_Display" << "comboBox_Prom2Data1" << &Prom2Data1 << 120;
+        QTest::newRow("SwashType 9") << "Swash_Display" << "comboBox_SwashType" << &SwashType << 9;
+        QTest::newRow("SwashAile 230") << "Swash_Display" << "comboBox_SwashAile" << &SwashAile << 230;
+        QTest::newRow("TrimStepCh3 41") << "StkTrim_Display" << "comboBox_TrimStep2" << &TrimStepCh3 << 41;
+        QTest::newRow("TrimSw2 5") << "StkTrim_Display" << "comboBox_TrimSw2" << &TrimSw2 << 5;
+        QTest::newRow("GyroMix 2") << "Gyro_Display" << "comboBox_GyroMix" << &GyroMix << 2;
+        // CONDITION, THR SET hold, cut and idle
         QTest::newRow("CondSw1 5") << "Cond_Display" << "comboBox_CondSw1" << &CondSw[0] << 5;
         QTest::newRow("HoldMix 2") << "Hold_Display" << "comboBox_HoldMix" << &CondMix[3] << 2;
         QTest::newRow("HoldThr 101") << "Hold_Display" << "comboBox_HoldThr" << &HoldThr << 101;
