@@ -10,11 +10,6 @@ void showSwash(Ui_MainWindow *) {}
 void showStkTrim(Ui_MainWindow *) {}
 void showGyro(Ui_MainWindow *) {}
 
-// D/R,EXP, THR CURE, PIT CURE
-void showDrCure(Ui_MainWindow *) {}
-void showThCure(Ui_MainWindow *) {}
-void showPitCure(Ui_MainWindow *) {}
-
 // CONDITION, THR SET hold, cut and idle
 void showCond(Ui_MainWindow *) {}
 void showHold(Ui_MainWindow *) {}
