@@ -47,8 +47,8 @@ struct PageWindow {
     }
 };
 
-// What the position table needs of a page. The value box shows the page's
-// first value row; its row of values is given column by column.
+// What the position table needs of a page: its switch, its position box and
+// variable, and a value box that shows valueRow[position] (CH1's rate, point 7).
 struct Page {
     const char *slot;
     QComboBox *Ui_MainWindow::*positionBox;
