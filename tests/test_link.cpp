@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include "display/shown.h"
 #include "link/frames.h"
 #include "link/live.h"
 #include "link/wait.h"
@@ -34,6 +35,7 @@ private slots:
     void init()
     {
         restoreDefaults();
+        resetShown();
         promptState = 20;
         tx = new SimTransmitter(this);
         QVERIFY(tx->isOpen());
@@ -70,7 +72,8 @@ private slots:
         QCOMPARE(rev1, 1);
         QCOMPARE(rev8, 1);
         QCOMPARE(DrSw[0], 3);
-        QCOMPARE(DrPosi[0], 4);
+        QCOMPARE(DrPosi[0], 0); // the shown channel's new switch brings its position to 0
+        QCOMPARE(DrPosi[1], 3);
         QCOMPARE(AUX5, 5);
         QCOMPARE(AUX8, 2);
         QCOMPARE(tx->commands.count(), 38); // RR and one WWW per packet
