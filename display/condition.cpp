@@ -58,7 +58,7 @@ const BoxRow kHoldRows[] = {
     R7_ROW(HoldPosi, CondPosi[3], 0, kHoverSheet),
     R7_READ_ROW(HoldThr, holdThrIndex, kHoverSheet),
 };
-const std::size_t kHoldHoverOrder[] = {0, 1, 4, 2, 3};
+const int kHoldHoverOrder[] = {0, 1, 4, 2, 3};
 
 const BoxRow kCutRows[] = {
     R7_ROW(CutMix, CutMix, 0, kHoverSheet), R7_ROW(CutRate, CutRate, 0, kHoverSheet),
@@ -83,8 +83,7 @@ void showHold(Ui_MainWindow *ui)
 {
     showMarks(ui, kHoldMarking);
     setRows(ui, kHoldRows);
-    for (std::size_t i : kHoldHoverOrder)
-        hoverRows(ui, &kHoldRows[i], 1);
+    hoverRows(ui, kHoldRows, kHoldHoverOrder);
 }
 
 void showCut(Ui_MainWindow *ui)

@@ -106,14 +106,6 @@ const BoxRow kPitRows[] = {R7_CURVE_ROWS(PitCure, PitCure, PitCurePosi)};
 // The curve pages take their position box's hover step between points 4 and 3.
 const int kCurveHoverOrder[] = {0, 1, 3, 4, 5, 6, 2, 7, 8, 9};
 
-template <std::size_t N>
-void hoverCurveRows(Ui_MainWindow *ui, const BoxRow (&rows)[N])
-{
-    static_assert(N == sizeof kCurveHoverOrder / sizeof *kCurveHoverOrder, "one step per row");
-    for (int i : kCurveHoverOrder)
-        hoverRows(ui, &rows[i], 1);
-}
-
 } // namespace
 
 void showDrCure(Ui_MainWindow *ui)
@@ -128,12 +120,12 @@ void showThCure(Ui_MainWindow *ui)
 {
     rebuildPositions(ui->comboBox_ThCurePosi, ThCureSw, thCureSwShown, ThCurePosi, throttleConditionItems());
     setRows(ui, kThRows);
-    hoverCurveRows(ui, kThRows);
+    hoverRows(ui, kThRows, kCurveHoverOrder);
 }
 
 void showPitCure(Ui_MainWindow *ui)
 {
     rebuildPositions(ui->comboBox_PitCurePosi, PitCureSw, pitCureSwShown, PitCurePosi, conditionItems());
     setRows(ui, kPitRows); // the mixing row may open the pitch note
-    hoverCurveRows(ui, kPitRows);
+    hoverRows(ui, kPitRows, kCurveHoverOrder);
 }

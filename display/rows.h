@@ -36,6 +36,15 @@ template <std::size_t N>
 void setRows(Ui_MainWindow *ui, const BoxRow (&rows)[N]) { setRows(ui, rows, N); }
 template <std::size_t N>
 void hoverRows(Ui_MainWindow *ui, const BoxRow (&rows)[N]) { hoverRows(ui, rows, N); }
+// Hover steps in another order than the rows are set: `order` lists row
+// numbers.
+template <std::size_t N, std::size_t M>
+void hoverRows(Ui_MainWindow *ui, const BoxRow (&rows)[N], const int (&order)[M])
+{
+    static_assert(M == N, "one hover step per row");
+    for (int i : order)
+        hoverRows(ui, &rows[i], 1);
+}
 // All sets first, then all hover steps.
 template <std::size_t N>
 void showRows(Ui_MainWindow *ui, const BoxRow (&rows)[N])
