@@ -50,14 +50,10 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
     b.build(topBar());
     b.create(form::tabWidget());
     b.build(servoTab());
-    b.addTab(Id::tab);
     b.build(basicTab());
-    b.addTab(Id::tab_2);
-    buildAdvanceTab(b);
+    b.build(advanceTab());
     b.build(progMixTab());
-    b.addTab(Id::tab_5);
     b.build(systemTab());
-    b.addTab(Id::tab_6);
     Q_ASSERT_X(b.complete(), "setupUi", "an object of formobjects.h was not built");
 
     MainWindow->setCentralWidget(centralwidget);
