@@ -222,14 +222,8 @@ void Builder::apply(QWidget *w, const Spec &spec)
         if (auto *tool = qobject_cast<QToolButton *>(button); tool && spec.underIcon)
             tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-        if (spec.itemList) {
-            // Polished while empty, its sheet's font lays out no items. A
-            // box with the blue palette stays unpolished until shown:
-            // polishing puts the sheet's colours into its palette.
-            if (!spec.palette)
-                combo->ensurePolished();
+        if (spec.itemList)
             combo->insertItems(0, *spec.itemList);
-        }
         if (spec.currentText)
             combo->setCurrentText(*spec.currentText);
         if (spec.frameFlag)
