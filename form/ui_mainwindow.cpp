@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include "form/messagefilter.h"
 #include "form/tables.h"
 
 namespace {
@@ -39,6 +40,7 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
 {
     using namespace form;
 
+    installMessageFilter();
     if (MainWindow->objectName().isEmpty())
         MainWindow->setObjectName(QStringLiteral("MainWindow"));
     MainWindow->resize(1102, 700);

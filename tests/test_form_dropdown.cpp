@@ -1,13 +1,16 @@
 // The form's combo boxes make their drop-down lists only when first opened.
 // An opened list must look exactly like the list of a box built the plain
 // way (looks, then items, no deferral) in the same place: same size, same
-// place beside its box, same pixels.
+// place beside its box, same pixels. Opening a list says nothing: the one
+// known warning its style sheet causes is filtered out, and only that one.
 #include <QAbstractItemView>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "form/looks.h"
+#include "form/messagefilter.h"
 #include "support/formwindow.h"
 
 namespace {
@@ -23,6 +26,17 @@ void showPageOf(const Ui_MainWindow &ui, QWidget *w)
         if (ui.stackedWidget->indexOf(a) >= 0)
             ui.stackedWidget->setCurrentWidget(a);
     }
+}
+
+// Warnings that reach the handler the form's filter passes messages on to.
+QStringList warnings;
+QtMessageHandler testLog = nullptr;
+
+void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg)
+        warnings << message;
+    testLog(type, context, message);
 }
 
 struct OpenedList {
@@ -56,6 +70,8 @@ class TestFormDropDown : public QObject
 private slots:
     void initTestCase()
     {
+        // Before the first form: the filter the form installs hands on to this.
+        testLog = qInstallMessageHandler(record);
         form.reset(new FormWindow);
         form->window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form->window));
@@ -74,6 +90,52 @@ private slots:
             if (box != f.ui.portNameBox)
                 withList += !box->findChildren<QAbstractItemView *>().isEmpty();
         QCOMPARE(withList, 0);
+    }
+
+    void filteredMessages_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("dropped");
+        const QString known = QStringLiteral("QComboBoxListView(0x55d0c8a1b2f0)  does not have a property named  \"alignment\"");
+        QTest::newRow("the known warning") << int(QtWarningMsg) << known << true;
+        QTest::newRow("as debug output") << int(QtDebugMsg) << known << false;
+        QTest::newRow("as critical") << int(QtCriticalMsg) << known << false;
+        QTest::newRow("another property") << int(QtWarningMsg)
+                                          << QStringLiteral("QComboBoxListView(0x55d0c8a1b2f0)  does not have a property named  \"margin\"")
+                                          << false;
+        QTest::newRow("another class") << int(QtWarningMsg)
+                                       << QStringLiteral("QListView(0x55d0c8a1b2f0)  does not have a property named  \"alignment\"")
+                                       << false;
+        QTest::newRow("inside a longer text") << int(QtWarningMsg) << QStringLiteral("Note: ") + known << false;
+        QTest::newRow("parse error") << int(QtWarningMsg) << QStringLiteral("Could not parse stylesheet of object QComboBox(0x1)")
+                                     << false;
+    }
+
+    void filteredMessages()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, message);
+        QFETCH(bool, dropped);
+        QCOMPARE(form::isListAlignmentWarning(QtMsgType(type), message), dropped);
+    }
+
+    // Through the installed filter: the lists' warning stops there, any
+    // other warning goes on.
+    void openingListsSaysNothing()
+    {
+        FormWindow f;
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        showPageOf(f.ui, f.ui.comboBox_PRM02_Slave);
+        warnings.clear();
+        QVERIFY(!open(f.ui.comboBox_PRM02_Slave).picture.isNull());
+        qWarning("QComboBoxListView(0x1)  does not have a property named  \"margin\"");
+        // The offscreen platform says it cannot raise or grab for the popup.
+        warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
+                                      [](const QString &m) { return m.startsWith("This plugin does not support"); }),
+                       warnings.end());
+        QCOMPARE(warnings, QStringList{"QComboBoxListView(0x1)  does not have a property named  \"margin\""});
     }
 
     void sameAsPlainBox_data()
