@@ -104,6 +104,7 @@ QObject *Builder::create(const Spec &spec, QWidget *explicitParent)
         policy.setHeightForWidth(w->sizePolicy().hasHeightForWidth());
         w->setSizePolicy(policy);
     }
+    deferPolishWhileHidden(w);
     apply(w, spec);
     if (column)
         column->addWidget(w);
