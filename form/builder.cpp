@@ -115,13 +115,14 @@ QObject *Builder::create(const Spec &spec, QWidget *explicitParent)
 
 void Builder::apply(QWidget *w, const Spec &spec)
 {
-    // Looks first, in this order: palette, style sheet, font. A combo box
-    // makes its drop-down list when its font changes, and the list takes its
-    // frame from the box's style at that moment: made before the box has its
-    // sheet, it would keep a plain 1-pixel frame without padding. Items come
-    // after the looks, so that no font or style change lays them out again.
     if (auto *combo = qobject_cast<QComboBox *>(w); combo && spec.itemList)
         deferDropDownList(combo);
+    // Looks first, in this order: palette, style sheet, font; items after
+    // them, so that no font or style change lays them out again. A combo box
+    // makes its drop-down list at a font change (those filled here put that
+    // off until first opened), and the list takes its frame from the box's
+    // style at that moment: made before the box has its sheet, it keeps a
+    // plain 1-pixel frame without padding, as the port box's list does.
     const Looks &l = looks();
     if (spec.palette)
         w->setPalette(l.paletteComboBlue);
