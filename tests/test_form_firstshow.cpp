@@ -77,10 +77,11 @@ private slots:
         QTest::addColumn<bool>("grabbedBefore"); // the window grabbed while the page was hidden
         for (const char *page : {"tab_2", "tab_3", "tab_5", "tab_6", "page0_trim", "page1_acro", "page2_thcure",
                                  "page4_pitcure", "page5_dr", "page6_swash", "page7_gyro1", "page8_cond",
-                                 "page9_thr"}) {
+                                 "page9_thr"})
             QTest::newRow(page) << page << false;
+        // A tab page, the tab holding the stack, a page of the stack.
+        for (const char *page : {"tab_2", "tab_3", "page9_thr"})
             QTest::newRow(qPrintable(QStringLiteral("%1 after a grab").arg(page))) << page << true;
-        }
     }
 
     void sameAsShownWithTheWindow()
