@@ -130,14 +130,14 @@ private slots:
     }
 
     // Medians of the runs above.
-    void mainWindowToFirstPaint() { QTest::setBenchmarkResult(median(mainMs), QTest::WalltimeMilliseconds); }
-    void bareWindowToFirstPaint() { QTest::setBenchmarkResult(median(bareMs), QTest::WalltimeMilliseconds); }
+    void mainWindowStartUp() { QTest::setBenchmarkResult(median(mainMs), QTest::WalltimeMilliseconds); }
+    void bareWindowStartUp() { QTest::setBenchmarkResult(median(bareMs), QTest::WalltimeMilliseconds); }
     void summary()
     {
         qInfo("start-up %.1f ms, %.1fx a bare QMainWindow (%.1f ms); from main() to the first paint %.1f ms "
-              "against %.1f ms; peak memory %+.1f MB over the bare window's",
+              "against %.1f ms; peak memory %+.1f MB over the bare window's (medians of %d runs)",
               median(mainMs), median(mainMs) / median(bareMs), median(bareMs), median(mainToPaint),
-              median(bareToPaint), (median(mainKb) - median(bareKb)) / 1024.0);
+              median(bareToPaint), (median(mainKb) - median(bareKb)) / 1024.0, runs);
     }
 };
 
