@@ -2,6 +2,7 @@
 
 #include <QIcon>
 
+#include "form/deferred.h"
 #include "form/ui_mainwindow.h"
 
 namespace form {
@@ -82,10 +83,7 @@ QObject *Builder::create(const Spec &spec, QWidget *explicitParent)
     QObject *o = info.make(parent);
     info.bind(m_ui, o);
 
-    // A combo box is named after its items, a layout after its spacing.
-    if (auto *combo = qobject_cast<QComboBox *>(o); combo && spec.itemList)
-        for (const QString &item : *spec.itemList)
-            combo->addItem(item);
+    // A layout is named after its spacing.
     if (auto *layout = qobject_cast<QLayout *>(o); layout && spec.layoutSpacing)
         layout->setSpacing(*spec.layoutSpacing);
     o->setObjectName(QString::fromLatin1(info.name));
@@ -106,18 +104,33 @@ QObject *Builder::create(const Spec &spec, QWidget *explicitParent)
         policy.setHeightForWidth(w->sizePolicy().hasHeightForWidth());
         w->setSizePolicy(policy);
     }
+    deferPolishWhileHidden(w);
     apply(w, spec);
     if (column)
         column->addWidget(w);
+    if (spec.pageContainer != Id::NoObject)
+        appendPage(w, spec.pageContainer);
     return o;
 }
 
 void Builder::apply(QWidget *w, const Spec &spec)
 {
+    if (auto *combo = qobject_cast<QComboBox *>(w); combo && spec.itemList)
+        deferDropDownList(combo);
+    // Looks first, in this order: palette, style sheet, font; items after
+    // them, so that no font or style change lays them out again. A combo box
+    // makes its drop-down list at a font change (those filled here put that
+    // off until first opened), and the list takes its frame from the box's
+    // style at that moment: made before the box has its sheet, it keeps a
+    // plain 1-pixel frame without padding, as the port box's list does.
     const Looks &l = looks();
     if (spec.palette)
         w->setPalette(l.paletteComboBlue);
-    if (spec.fontOf)
+    if (spec.fontOf && spec.fontFirst)
+        w->setFont(l.*spec.fontOf);
+    if (spec.sheet)
+        w->setStyleSheet(l.*spec.sheet);
+    if (spec.fontOf && !spec.fontFirst)
         w->setFont(l.*spec.fontOf);
     if (spec.mouse)
         w->setMouseTracking(true);
@@ -125,8 +138,6 @@ void Builder::apply(QWidget *w, const Spec &spec)
         w->setTabletTracking(true);
     if (spec.ltr)
         w->setLayoutDirection(Qt::LeftToRight);
-    if (spec.sheet)
-        w->setStyleSheet(l.*spec.sheet);
 
     if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         if (spec.literal)
@@ -153,6 +164,8 @@ void Builder::apply(QWidget *w, const Spec &spec)
         if (auto *tool = qobject_cast<QToolButton *>(button); tool && spec.underIcon)
             tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        if (spec.itemList)
+            combo->insertItems(0, *spec.itemList);
         if (spec.currentText)
             combo->setCurrentText(*spec.currentText);
         if (spec.frameFlag)
@@ -206,19 +219,18 @@ void Builder::build(const Table &table)
         create(spec);
 }
 
-void Builder::addTab(Id page)
+// A tab page gets an empty title; retranslateUi sets it.
+void Builder::appendPage(QWidget *page, Id container)
 {
-    m_ui.tabWidget->addTab(widgetOf(page), QString());
-}
-
-void Builder::addStackPage(Id page)
-{
-    m_ui.stackedWidget->addWidget(widgetOf(page));
-}
-
-void Builder::setScrollWidget(Id area, Id content)
-{
-    widget<QScrollArea>(m_ui, area)->setWidget(widgetOf(content));
+    QWidget *c = widgetOf(container);
+    if (auto *tabs = qobject_cast<QTabWidget *>(c))
+        tabs->addTab(page, QString());
+    else if (auto *stack = qobject_cast<QStackedWidget *>(c))
+        stack->addWidget(page);
+    else if (auto *area = qobject_cast<QScrollArea *>(c))
+        area->setWidget(page);
+    else
+        Q_ASSERT_X(false, "form::Builder", "not a container of pages");
 }
 
 } // namespace form

@@ -3,8 +3,9 @@
 // A form table is a list of Spec rows, one per object, in creation order.
 // A row names its object by id and says only what the object has; the
 // builder creates the object with its parent, names it, sets its properties
-// in a fixed order (range before value, items before the current item) and
-// appends it to its parent's layout when the parent carries one.
+// in a fixed order (looks before items, range before value, items before the
+// current item) and appends it to its parent's layout when the parent carries
+// one.
 #pragma once
 
 #include <QMargins>
@@ -58,6 +59,9 @@ struct Spec {
     Spec &at(int x, int y, int w, int h) { geometry = QRect(x, y, w, h); return *this; }
     Spec &style(const QString Looks::*look) { sheet = look; return *this; }
     Spec &font(const QFont Looks::*f) { fontOf = f; return *this; }
+    // The font before the style sheet, where a combo box's drop-down list is
+    // to keep the plain frame (see Builder::apply).
+    Spec &fontBeforeStyle() { fontFirst = true; return *this; }
     Spec &bluePalette() { palette = true; return *this; }
     Spec &mouseTracking() { mouse = true; return *this; }
     Spec &tabletTracking() { tablet = true; return *this; }
@@ -68,8 +72,7 @@ struct Spec {
     Spec &align(Qt::Alignment a) { alignment = a; return *this; }
     Spec &wordWrap() { wrap = true; return *this; }
     Spec &editable() { readOnly = false; return *this; }
-    // Items are added one by one; a null string is a translatable item that
-    // retranslateUi fills in.
+    // A null string is a translatable item that retranslateUi fills in.
     Spec &items(const QStringList &l) { itemList = l; return *this; }
     Spec &current(const QString &t) { currentText = t; return *this; }
     Spec &frameOn() { frameFlag = true; return *this; }
@@ -84,12 +87,19 @@ struct Spec {
     Spec &margins(int l, int t, int r, int b) { layoutMargins = QMargins(l, t, r, b); return *this; }
     // For the few properties only one object has.
     Spec &then(std::function<void(QObject *)> f) { extra = std::move(f); return *this; }
+    // A page made without parent and appended to its container (a tab
+    // widget, a stacked widget or a scroll area) as soon as it has its own
+    // properties, before its content: content built inside the container
+    // resolves fonts, palettes and style sheets once, as it is made, where a
+    // finished page appended afterwards re-resolves and re-polishes all of it.
+    Spec &pageOf(Id container) { pageContainer = container; return *this; }
 
     Id id = Id::NoObject;
     Id parent = Id::NoObject;
     std::optional<QRect> geometry;
     const QString Looks::*sheet = nullptr;
     const QFont Looks::*fontOf = nullptr;
+    bool fontFirst = false;
     bool palette = false;
     bool mouse = false;
     bool tablet = false;
@@ -110,6 +120,7 @@ struct Spec {
     std::optional<int> layoutSpacing;
     std::optional<QMargins> layoutMargins;
     std::function<void(QObject *)> extra;
+    Id pageContainer = Id::NoObject;
 };
 
 using Table = std::vector<Spec>;
@@ -131,15 +142,13 @@ public:
 
     QObject *create(const Spec &spec, QWidget *explicitParent = nullptr);
     void build(const Table &table);
-    void addTab(Id page);
-    void addStackPage(Id page);
-    void setScrollWidget(Id area, Id content);
     // True when every object of the list has been created, in order.
     bool complete() const { return m_next == int(Id::Count); }
 
 private:
     QWidget *widgetOf(Id id) const;
     void apply(QWidget *w, const Spec &spec);
+    void appendPage(QWidget *page, Id container);
 
     Ui_MainWindow &m_ui;
     int m_next = 0;

@@ -37,7 +37,7 @@ const Id pageButtons[] = {
 Table stackPage(const StackPage &p)
 {
     return Table{
-               Spec(p.page),
+               Spec(p.page).pageOf(Id::stackedWidget),
                Spec(p.frame, p.page).at(0, 0, 880, 490).mouseTracking().style(&Looks::styleTabFrame),
            }
         + p.content();
@@ -55,7 +55,7 @@ Table buttonColumn()
 {
     Table t = Table{
                   Spec(Id::scrollArea, Id::frame_4).at(0, 10, 201, 471).leftToRight().then(scrollBars),
-                  Spec(Id::scrollAreaWidgetContents).at(0, 0, 178, 619),
+                  Spec(Id::scrollAreaWidgetContents).at(0, 0, 178, 619).pageOf(Id::scrollArea),
               }
         + column(Id::verticalLayoutWidget_3, Id::scrollAreaWidgetContents, QRect(10, 0, 164, 621),
                  Id::verticalLayout_2, 5, QMargins(5, 5, 5, 5));
@@ -70,21 +70,17 @@ Table buttonColumn()
 
 } // namespace
 
-void buildAdvanceTab(Builder &b)
+Table advanceTab()
 {
-    b.build({
-        Spec(Id::tab_3).mouseTracking().style(&Looks::styleTabPage),
+    Table t = {
+        Spec(Id::tab_3).mouseTracking().style(&Looks::styleTabPage).pageOf(Id::tabWidget),
         Spec(Id::frame_4, Id::tab_3).at(10, 10, 1060, 490).style(&Looks::styleTabFrame),
         Spec(Id::stackedWidget, Id::frame_4).at(200, 0, 860, 490).leftToRight(),
-    });
-    for (const StackPage &p : stackPages) {
-        b.build(stackPage(p));
-        b.addStackPage(p.page);
-    }
+    };
+    for (const StackPage &p : stackPages)
+        t = t + stackPage(p);
     // Created after the stack, the scroll area lies over its first pixel column.
-    b.build(buttonColumn());
-    b.setScrollWidget(Id::scrollArea, Id::scrollAreaWidgetContents);
-    b.addTab(Id::tab_3);
+    return t + buttonColumn();
 }
 
 } // namespace form

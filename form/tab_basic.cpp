@@ -106,7 +106,7 @@ const Header headers[] = {
 Table basicTab()
 {
     Table t = {
-        Spec(Id::tab_2).mouseTracking().style(&Looks::styleTabPageBasic),
+        Spec(Id::tab_2).mouseTracking().style(&Looks::styleTabPageBasic).pageOf(Id::tabWidget),
         Spec(Id::frame_2, Id::tab_2).at(10, 10, 1060, 490).mouseTracking().style(&Looks::styleTabFrame),
     };
     Id box = Id::NoObject;

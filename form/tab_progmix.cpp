@@ -74,7 +74,7 @@ Spec control(const Section &sec, int k)
 Table progMixTab()
 {
     Table t = {
-        Spec(Id::tab_5).style(&Looks::styleTabPage),
+        Spec(Id::tab_5).style(&Looks::styleTabPage).pageOf(Id::tabWidget),
         Spec(Id::frame_8, Id::tab_5).at(10, 10, 1060, 490).style(&Looks::styleTabFrame),
     };
     for (const Section &sec : sections) {

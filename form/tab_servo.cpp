@@ -26,7 +26,7 @@ Table servoTab()
     };
 
     Table t = {
-        Spec(Id::tab).mouseTracking().style(&Looks::styleTabPage),
+        Spec(Id::tab).mouseTracking().style(&Looks::styleTabPage).pageOf(Id::tabWidget),
         Spec(Id::frame_3, Id::tab).at(10, 10, 1060, 490).style(&Looks::styleTabFrame),
     };
     for (int c = 0; c < 8; ++c)

@@ -27,7 +27,7 @@ Table systemTab()
 {
     const QMargins none;
     return Table{
-               Spec(Id::tab_6).style(&Looks::styleTabPage),
+               Spec(Id::tab_6).style(&Looks::styleTabPage).pageOf(Id::tabWidget),
                Spec(Id::frame_7, Id::tab_6).at(10, 10, 1060, 490).style(&Looks::styleTabFrame),
 
                section(Id::groupBox_17, 20, 350),

@@ -14,11 +14,11 @@ Spec centralWidget();
 Table topBar();
 Spec tabWidget();
 
-// Tab pages (tab_*.cpp): each table starts with the page itself; setupUi
-// appends the page to the tab widget once its content is built.
+// Tab pages (tab_*.cpp): each table starts with the page itself, which is
+// appended to the tab widget before its content is built.
 Table servoTab();
 Table basicTab();
-void buildAdvanceTab(Builder &b);
+Table advanceTab();
 Table progMixTab();
 Table systemTab();
 

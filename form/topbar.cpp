@@ -40,7 +40,8 @@ Table topBar()
     return {
         Spec(Id::frame, Id::centralwidget).at(0, 0, 1100, 110).mouseTracking().style(&Looks::styleNone),
         Spec(Id::openButton, bar).at(620, 5, 110, 90).font(&Looks::fontArialBold).style(&Looks::styleOpenButton),
-        Spec(Id::portNameBox, bar).at(740, 15, 120, 40).font(&Looks::fontPortBox).style(&Looks::stylePortBox)
+        Spec(Id::portNameBox, bar).at(740, 15, 120, 40).font(&Looks::fontPortBox).fontBeforeStyle()
+            .style(&Looks::stylePortBox)
             .current(QString()),
         Spec(Id::lineEdit_26, bar).at(920, 2, 85, 25).style(&Looks::styleTopCaption),
         Spec(Id::lineEdit_27, bar).at(920, 28, 85, 25).style(&Looks::styleTopCaption),

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include "form/messagefilter.h"
 #include "form/tables.h"
 
 namespace {
@@ -39,6 +40,7 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
 {
     using namespace form;
 
+    installMessageFilter();
     if (MainWindow->objectName().isEmpty())
         MainWindow->setObjectName(QStringLiteral("MainWindow"));
     MainWindow->resize(1102, 700);
@@ -50,14 +52,10 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
     b.build(topBar());
     b.create(form::tabWidget());
     b.build(servoTab());
-    b.addTab(Id::tab);
     b.build(basicTab());
-    b.addTab(Id::tab_2);
-    buildAdvanceTab(b);
+    b.build(advanceTab());
     b.build(progMixTab());
-    b.addTab(Id::tab_5);
     b.build(systemTab());
-    b.addTab(Id::tab_6);
     Q_ASSERT_X(b.complete(), "setupUi", "an object of formobjects.h was not built");
 
     MainWindow->setCentralWidget(centralwidget);

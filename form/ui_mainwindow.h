@@ -34,7 +34,7 @@ public:
 
     // Builds the whole tree as children of the window, sets the texts and
     // the initial indices, then connects the window's on_<name>_<signal>
-    // slots by name.
+    // slots by name. The first call installs the filter of messagefilter.h.
     void setupUi(QMainWindow *MainWindow);
     // Sets the window title and every translatable text anew.
     void retranslateUi(QMainWindow *MainWindow);
