@@ -22,6 +22,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(&serial, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
         if (portOpen == 1 && !lossReported && (e == QSerialPort::ReadError || e == QSerialPort::ResourceError)) {
             lossReported = true;
+            openings.end(); // the rest of a running sequence goes nowhere
             QMetaObject::invokeMethod(this, &MainWindow::portLost, Qt::QueuedConnection);
         }
     });

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QSerialPort>
 
+#include "link/openings.h"
 #include "params/controls.h"
 
 class QMessageBox;
@@ -107,13 +108,15 @@ private:
     void closePort(bool sayGoodbye);
     // A device gone while open: closes the port once and says so.
     void portLost();
-    // Frames and commands of a running sequence; nothing once the program is quitting.
-    void writeCommand(const char *command);
+    // Every write to the port. Nothing once the running sequence's opening of
+    // the port has ended or the program is quitting.
+    void writeCommand(const QByteArray &bytes);
 
     // Deletes itself when the prompt is closed; the pointer then reads null.
     QPointer<QMessageBox> connectBox;
     Ui_MainWindow *ui;
     QSerialPort serial;
+    PortOpenings openings;
     QTimer *timer = nullptr;
     QString fileName;
     bool quitting = false;

@@ -15,6 +15,7 @@ QString loadedText;
 
 void MainWindow::on_toolButton_Save_clicked()
 {
+    const PortOpenings::Sequence sequence(openings);
     debounce(ui->toolButton_Save);
     const QString name = dialogs::saveFileName(this, msgSave, msgFileFilter);
     qDebug() << name;
@@ -40,6 +41,7 @@ void MainWindow::on_toolButton_Save_clicked()
 
 void MainWindow::on_toolButton_Load_clicked()
 {
+    const PortOpenings::Sequence sequence(openings);
     resetBusy = 1;
     debounce(ui->toolButton_Load);
     fileName = dialogs::openFileName(this, msgSave, msgFileFilter);

@@ -2,10 +2,15 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <memory>
+
 #include "link/frames.h"
 #include "link/live.h"
+#include "link/openings.h"
 #include "link/wait.h"
 #include "params/params.h"
+#include "support/linkedwindow.h"
+#include "support/messagelog.h"
 #include "support/paramsnapshot.h"
 #include "support/probe.h"
 #include "support/simtransmitter.h"
@@ -14,6 +19,7 @@ class TestLink : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<LinkedWindow> linked;
     SimTransmitter *tx = nullptr;
     MainWindow *w = nullptr;
 
@@ -29,25 +35,22 @@ class TestLink : public QObject
     }
 
 private slots:
-    void initTestCase() { waitScale = 0.05; }
-
     void init()
     {
         restoreDefaults();
-        promptState = 20;
-        tx = new SimTransmitter(this);
+        linked = std::make_unique<LinkedWindow>();
+        tx = &linked->tx;
+        w = &linked->w;
         QVERIFY(tx->isOpen());
-        w = new MainWindow;
         MainWindowProbe::timer(*w)->stop(); // the parser alone, no refresh
-        port().setPortName(tx->portPath());
-        port().setBaudRate(115200);
-        QVERIFY2(port().open(QIODevice::ReadWrite), qPrintable(port().errorString()));
+        // Opened with the open button: the window writes only to a port it opened.
+        QVERIFY(linked->open());
     }
 
     void cleanup()
     {
-        delete w;
-        delete tx;
+        linked.reset();
+        waitScale = 0.05;
     }
 
     void parameterPacketIsDecodedAndAcknowledgedOnce()
@@ -160,11 +163,55 @@ private slots:
         QCOMPARE(tx->sequence, (QStringList{"S", "G", "H", "I", "J", "L", "M"}));
     }
 
-    void vanishedTransmitterIsNotNoticed()
+    // A frame built after the device vanished is stored but written nowhere:
+    // nothing goes to the closed port, and nothing warns about it.
+    void vanishedTransmitterGetsNothingMore()
     {
+        linked->answers.boxesExpected = true;
         tx->vanish();
+        QTRY_COMPARE(portOpen, 0);
+        MessageLog log;
+        Sub1 = 10;
         MainWindowProbe::call(*w, "SendData1");
-        QCOMPARE(frameS.size(), 81);
+        QCOMPARE(frameS.mid(9, 2), QStringLiteral("82"));
+        QCOMPARE(log.messages, QStringList());
+    }
+
+    // Which writes a sequence may make: o opens the port, c closes or loses
+    // it, [ starts a sequence, ] ends the innermost one.
+    void openings_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<bool>("mayWrite");
+        QTest::newRow("closed") << "" << false;
+        QTest::newRow("open, no sequence") << "o" << true;
+        QTest::newRow("a sequence on the open port") << "o[" << true;
+        QTest::newRow("its port closed") << "o[c" << false;
+        QTest::newRow("its port opened again") << "o[co" << false;
+        QTest::newRow("started closed, port opened") << "[o" << false;
+        QTest::newRow("an inner sequence on the new opening") << "o[co[" << true;
+        QTest::newRow("back in the outer one") << "o[co[]" << false;
+        QTest::newRow("every sequence over") << "o[co]" << true;
+        QTest::newRow("closed after every sequence") << "o[]c" << false;
+    }
+
+    void openings()
+    {
+        QFETCH(QString, steps);
+        QFETCH(bool, mayWrite);
+        PortOpenings o;
+        std::vector<std::unique_ptr<PortOpenings::Sequence>> running;
+        for (const QChar c : steps) {
+            if (c == 'o')
+                o.open();
+            else if (c == 'c')
+                o.end();
+            else if (c == '[')
+                running.push_back(std::make_unique<PortOpenings::Sequence>(o));
+            else
+                running.pop_back();
+        }
+        QCOMPARE(o.mayWrite(), mayWrite);
     }
 
     // At real pacing: a chunk that arrives after frame H is acknowledged
@@ -181,7 +228,6 @@ private slots:
         for (const char *slot : {"SendData1", "SendData2", "SendData3", "SendData4", "SendData5", "SendData6", "SendData7"})
             MainWindowProbe::call(*w, slot);
         const qint64 elapsed = clock.elapsed();
-        waitScale = 0.05;
         QVERIFY2(elapsed >= 5600, qPrintable(QString::number(elapsed)));
         QTRY_COMPARE(tx->frames.size(), 7);
         QCOMPARE(tx->sequence, (QStringList{"S", "G", "H", "WWW", "I", "J", "L", "M"}));
