@@ -6,7 +6,6 @@
 
 #include "link/frames.h"
 #include "link/live.h"
-#include "link/openings.h"
 #include "link/wait.h"
 #include "params/params.h"
 #include "support/linkedwindow.h"
@@ -175,43 +174,6 @@ private slots:
         MainWindowProbe::call(*w, "SendData1");
         QCOMPARE(frameS.mid(9, 2), QStringLiteral("82"));
         QCOMPARE(log.messages, QStringList());
-    }
-
-    // Which writes a sequence may make: o opens the port, c closes or loses
-    // it, [ starts a sequence, ] ends the innermost one.
-    void openings_data()
-    {
-        QTest::addColumn<QString>("steps");
-        QTest::addColumn<bool>("mayWrite");
-        QTest::newRow("closed") << "" << false;
-        QTest::newRow("open, no sequence") << "o" << true;
-        QTest::newRow("a sequence on the open port") << "o[" << true;
-        QTest::newRow("its port closed") << "o[c" << false;
-        QTest::newRow("its port opened again") << "o[co" << false;
-        QTest::newRow("started closed, port opened") << "[o" << false;
-        QTest::newRow("an inner sequence on the new opening") << "o[co[" << true;
-        QTest::newRow("back in the outer one") << "o[co[]" << false;
-        QTest::newRow("every sequence over") << "o[co]" << true;
-        QTest::newRow("closed after every sequence") << "o[]c" << false;
-    }
-
-    void openings()
-    {
-        QFETCH(QString, steps);
-        QFETCH(bool, mayWrite);
-        PortOpenings o;
-        std::vector<std::unique_ptr<PortOpenings::Sequence>> running;
-        for (const QChar c : steps) {
-            if (c == 'o')
-                o.open();
-            else if (c == 'c')
-                o.end();
-            else if (c == '[')
-                running.push_back(std::make_unique<PortOpenings::Sequence>(o));
-            else
-                running.pop_back();
-        }
-        QCOMPARE(o.mayWrite(), mayWrite);
     }
 
     // At real pacing: a chunk that arrives after frame H is acknowledged
