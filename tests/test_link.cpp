@@ -180,6 +180,9 @@ private slots:
     // between frames, and its value travels in frame I of the same sequence.
     void realTimingBetweenFrames()
     {
+#ifdef R7_SANITIZED
+        QSKIP("real timing is not measured under the sanitizers");
+#endif
         waitScale = 1.0;
         connect(tx, &SimTransmitter::frameReceived, this, [this](const QString &f) {
             if (f.startsWith('H'))
