@@ -14,7 +14,6 @@ class PortOpenings
 public:
     void open() { m_live = ++m_count; }
     void end() { m_live = 0; }
-    bool isLive() const { return m_live != 0; }
 
     // True while the innermost running sequence's opening is the live one;
     // outside any sequence, while the port is open.
