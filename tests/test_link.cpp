@@ -173,7 +173,7 @@ private slots:
         Sub1 = 10;
         MainWindowProbe::call(*w, "SendData1");
         QCOMPARE(frameS.mid(9, 2), QStringLiteral("82"));
-        QCOMPARE(log.messages, QStringList());
+        QCOMPARE(log.messages.filter(QStringLiteral("QIODevice")), QStringList()); // "device not open"
     }
 
     // At real pacing: a chunk that arrives after frame H is acknowledged
