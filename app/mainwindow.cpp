@@ -9,9 +9,20 @@
 #include "link/live.h"
 #include "params/params.h"
 
+namespace {
+
+// The connect prompt's box belongs to no one until it is closed; made here, so
+// that the leak check's suppression can name this one box.
+QMessageBox *newConnectBox()
+{
+    return new QMessageBox;
+}
+
+} // namespace
+
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
-    , connectBox(new QMessageBox)
+    , connectBox(newConnectBox())
     , ui(new Ui_MainWindow)
 {
     ui->setupUi(this);
@@ -22,6 +33,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(&serial, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
         if (portOpen == 1 && !lossReported && (e == QSerialPort::ReadError || e == QSerialPort::ResourceError)) {
             lossReported = true;
+            openings.end(); // the rest of a running sequence goes nowhere
             QMetaObject::invokeMethod(this, &MainWindow::portLost, Qt::QueuedConnection);
         }
     });

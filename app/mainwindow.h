@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QSerialPort>
 
+#include "link/openings.h"
 #include "params/controls.h"
 
 class QMessageBox;
@@ -111,8 +112,9 @@ private:
     void closePort(bool sayGoodbye);
     // A device gone while open: closes the port once and says so.
     void portLost();
-    // Frames and commands of a running sequence; nothing once the program is quitting.
-    void writeCommand(const char *command);
+    // Every write to the port. Nothing once the running sequence's opening of
+    // the port has ended or the program is quitting.
+    void writeCommand(const QByteArray &bytes);
     // mainwindow.cpp
     void showPage(int index);
     void fillPortList();
@@ -121,6 +123,7 @@ private:
     QPointer<QMessageBox> connectBox;
     Ui_MainWindow *ui;
     QSerialPort serial;
+    PortOpenings openings;
     QTimer *timer = nullptr;
     QString fileName;
     bool quitting = false;

@@ -27,7 +27,9 @@ void MainWindow::on_openButton_clicked()
         ui->portNameBox->setEnabled(false);
         ui->openButton->setText(msgClose);
         ui->toolButton_led->setIcon(QIcon(QStringLiteral(":/myImage/images/green.png")));
-        serial.write("OK");
+        openings.open();
+        const PortOpenings::Sequence sequence(openings);
+        writeCommand("OK");
         portOpen = 1;
         return;
     }
@@ -36,13 +38,15 @@ void MainWindow::on_openButton_clicked()
 
 void MainWindow::closePort(bool sayGoodbye)
 {
+    const PortOpenings::Sequence sequence(openings);
     if (sayGoodbye) {
-        serial.write("DIS");
+        writeCommand("DIS");
         // QSerialPort drops what is still buffered when it closes.
         serial.flush();
         if (serial.bytesToWrite() > 0)
             serial.waitForBytesWritten(100);
     }
+    openings.end();
     serial.close();
     for (int *servo : {&liveServo1, &liveServo2, &liveServo3, &liveServo4,
                        &liveServo5, &liveServo6, &liveServo7, &liveServo8})
@@ -63,10 +67,10 @@ void MainWindow::portLost()
     dialogs::note(msgNote, msgOpenPort);
 }
 
-void MainWindow::writeCommand(const char *command)
+void MainWindow::writeCommand(const QByteArray &bytes)
 {
-    if (!quitting)
-        serial.write(command);
+    if (!quitting && openings.mayWrite())
+        serial.write(bytes);
 }
 
 void MainWindow::debounce(QWidget *button)
@@ -97,6 +101,7 @@ void MainWindow::sendAllFrames()
 
 void MainWindow::on_toolButton_Read_clicked()
 {
+    const PortOpenings::Sequence sequence(openings);
     debounce(ui->toolButton_Read);
     if (!portCheck())
         return;
@@ -106,6 +111,7 @@ void MainWindow::on_toolButton_Read_clicked()
 
 void MainWindow::on_toolButton_Send_clicked()
 {
+    const PortOpenings::Sequence sequence(openings);
     debounce(ui->toolButton_Send);
     if (!portCheck())
         return;
@@ -135,6 +141,7 @@ void MainWindow::sendResetFrames()
 
 void MainWindow::on_toolButton_Reset_clicked()
 {
+    const PortOpenings::Sequence sequence(openings);
     resetBusy = 1;
     debounce(ui->toolButton_Reset);
     RestData();
@@ -143,6 +150,7 @@ void MainWindow::on_toolButton_Reset_clicked()
 
 void MainWindow::on_pushButton_Reset_clicked()
 {
+    const PortOpenings::Sequence sequence(openings);
     resetBusy = 1;
     ui->toolButton_Reset->setEnabled(false);
     ResetLanguage();

@@ -6,6 +6,7 @@
 
 void MainWindow::serialPort_readyRead()
 {
+    const PortOpenings::Sequence sequence(openings);
     const QByteArray chunk = serial.readAll();
     if (chunk.isEmpty())
         return;
@@ -13,7 +14,7 @@ void MainWindow::serialPort_readyRead()
         ui_Display();
     // The transmitter waits for this acknowledgement after every chunk.
     LimitAllData();
-    serial.write("WWW");
+    writeCommand("WWW");
 }
 
 int MainWindow::byteArrayToInt(QByteArray bytes, int p)
@@ -27,7 +28,7 @@ void MainWindow::sendFrame(int k)
         return;
     const QByteArray bytes = rebuildStoredFrame(k).toUtf8();
     qDebug(frameLayouts().at(k).debugFormat, bytes.size());
-    serial.write(bytes.constData(), bytes.size());
+    writeCommand(bytes);
     waitMs(800);
 }
 

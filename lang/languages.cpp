@@ -110,9 +110,11 @@ bool applyLanguageTexts(int index)
     return true;
 }
 
+QString translationsFolder = QStringLiteral(R7_TRANSLATIONS_DIR);
+
 QString translationFile(int index)
 {
     const Language *lang = languageAt(index);
-    return lang ? QStringLiteral(R7_TRANSLATIONS_DIR "/Dorvalintack_%1.qm").arg(QLatin1String(lang->code))
+    return lang ? translationsFolder + QStringLiteral("/Dorvalintack_%1.qm").arg(QLatin1String(lang->code))
                 : QString();
 }

@@ -30,5 +30,7 @@ int languageForLocale(const QString &localeName);
 // Sets the word lists and the thirteen message texts of language 1..11.
 // Returns false, changing nothing, for any other index.
 bool applyLanguageTexts(int index);
-// Full path of the language's translation file.
+// Full path of the language's translation file, in translationsFolder.
 QString translationFile(int index);
+// The folder of the translation files: R7_TRANSLATIONS_DIR (tests use copies).
+extern QString translationsFolder;

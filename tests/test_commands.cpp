@@ -23,6 +23,7 @@ class TestCommands : public QObject
 
 private slots:
     void init() { restoreDefaults(); }
+    void cleanup() { systemLocale = [] { return QLocale::system(); }; }
 
     void openAndClose()
     {
@@ -269,7 +270,6 @@ private slots:
         QCOMPARE(l.ui.stackedWidget->currentIndex(), 0);
         QCOMPARE(Sub1, 0);
         QCOMPARE(resetBusy, 0);
-        systemLocale = [] { return QLocale::system(); };
     }
 
     void dataResetWithThePortOpen()
@@ -284,7 +284,6 @@ private slots:
         QCOMPARE(l.ui.openButton->text(), msgClose);
         QTRY_COMPARE(l.tx.sequence, kFrames + QStringList{"WWW"});
         QCOMPARE(liveTrim1, 120);
-        systemLocale = [] { return QLocale::system(); };
     }
 };
 

@@ -26,7 +26,12 @@ private slots:
         MainWindowProbe::timer(*w)->stop();
         ui = &MainWindowProbe::ui(*w);
     }
-    void cleanup() { delete w; }
+    void cleanup()
+    {
+        delete w;
+        languageIndex = 0;
+        applyLanguageTexts(1);
+    }
 
     void reverseAndSubTrim()
     {
@@ -170,17 +175,20 @@ private slots:
         QCOMPARE(ui->comboBox_Lang->currentIndex(), 0);
         static int writes = 0;
         writes = 0;
-        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
-            if (m.startsWith("WriteLanguage:"))
-                ++writes;
-        });
+        // Put back however the test ends.
+        struct Handler {
+            QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+                if (m.startsWith("WriteLanguage:"))
+                    ++writes;
+            });
+            ~Handler() { qInstallMessageHandler(previous); }
+        } handler;
         call("System_Display");
         call("System_Display");
         QCOMPARE(ui->comboBox_Lang->currentIndex(), 7);
         QCOMPARE(writes, 1);
         languageIndex = 0; // as DATA RESET leaves it
         call("System_Display");
-        qInstallMessageHandler(previous);
         QCOMPARE(writes, 2);
         QCOMPARE(ui->comboBox_Lang->currentIndex(), 0);
         QCOMPARE(QSettings("MyCompany", "MyApp").value("Langue_Flag10").toInt(), 0);

@@ -3,6 +3,8 @@
 // only when the refresh does.
 #include <QtTest>
 
+#include <memory>
+
 #include "link/live.h"
 #include "params/params.h"
 #include "support/probe.h"
@@ -11,16 +13,25 @@ class BenchDisplay : public QObject
 {
     Q_OBJECT
 
+    // Built once: QBENCHMARK runs the test function again for every round.
+    std::unique_ptr<MainWindow> w;
+
 private slots:
-    void refreshWithNothingChanged()
+    void initTestCase()
     {
         QSettings("MyCompany", "MyApp").remove("Langue_Flag10");
         promptState = 20;
-        MainWindow w;
-        MainWindowProbe::timer(w)->stop();
-        MainWindowProbe::call(w, "ui_Display"); // brings every control up to date
+        w = std::make_unique<MainWindow>();
+        MainWindowProbe::timer(*w)->stop();
+        MainWindowProbe::call(*w, "ui_Display"); // brings every control up to date
+    }
+
+    void cleanupTestCase() { w.reset(); }
+
+    void refreshWithNothingChanged()
+    {
         QBENCHMARK {
-            MainWindowProbe::call(w, "ui_Display");
+            MainWindowProbe::call(*w, "ui_Display");
         }
     }
 

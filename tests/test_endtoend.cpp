@@ -16,6 +16,7 @@ class TestEndToEnd : public QObject
 
 private slots:
     void init() { restoreDefaults(); }
+    void cleanup() { liveCond = 0; }
 
     void wholeRoad()
     {
@@ -98,7 +99,6 @@ private slots:
         QCOMPARE(l.ui.lineEdit_RSSI->text(), QStringLiteral("-60dBm"));
         QCOMPARE(l.ui.lineEdit_RX->text(), QStringLiteral(" 7.4V"));
         QCOMPARE(l.ui.lineEdit_EXT->text(), QStringLiteral("12.6 V"));
-        liveCond = 0;
     }
 };
 

@@ -2,7 +2,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 #include "link/frames.h"
+#include "support/diskfaults.h"
 #include "support/linkedwindow.h"
 #include "support/paramsnapshot.h"
 
@@ -26,6 +34,33 @@ class TestFiles : public QObject
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+
+    static bool makeFifo(const QString &name) { return mkfifo(QFile::encodeName(name).constData(), 0600) == 0; }
+
+    // Should the window open the pipe after all, a writer lets it go on, so
+    // that the test fails instead of hanging.
+    struct PipeWriter {
+        std::atomic<bool> done {false};
+        std::thread thread;
+        explicit PipeWriter(const QString &name)
+            : thread([this, path = QFile::encodeName(name)] {
+                while (!done) {
+                    const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+                    if (fd >= 0) {
+                        ::close(fd);
+                        return;
+                    }
+                    usleep(20000);
+                }
+            })
+        {
+        }
+        ~PipeWriter()
+        {
+            done = true;
+            thread.join();
+        }
+    };
 
 private slots:
     void init() { restoreDefaults(); }
@@ -67,16 +102,102 @@ private slots:
         QCOMPARE(l.tx.received, QByteArray());
     }
 
-    void saveToAFolderShowsTheError()
+    // What cannot be saved to is refused before anything is built or sent.
+    void saveRefusedBeforeSending_data()
     {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a named pipe") << "pipe";
+        QTest::newRow("a new file in a read-only folder") << "read-only folder";
+    }
+
+    void saveRefusedBeforeSending()
+    {
+        QFETCH(QString, target);
         LinkedWindow l;
         l.answers.boxesExpected = true;
-        l.answers.fileAnswer = dir.path();
+        QVERIFY(l.open());
+        ReadOnlyFolder folder;
+        if (target == "folder") {
+            l.answers.fileAnswer = dir.path();
+        } else if (target == "pipe") {
+            l.answers.fileAnswer = path("save.pipe");
+            QVERIFY(makeFifo(l.answers.fileAnswer));
+        } else {
+            l.answers.fileAnswer = folder.filePath("new.txt");
+            if (!folder.seal())
+                QSKIP(qPrintable(folder.reason()));
+        }
+        PipeWriter writer(l.answers.fileAnswer);
         const QString before = frameS;
         Sub1 = 10;
         l.ui.toolButton_Save->click();
         QCOMPARE(l.answers.shown, QStringList{"critical|ERROR|Cannot read the specified file!"});
         QCOMPARE(frameS, before); // nothing built
+        QCOMPARE(l.tx.received, QByteArray());
+        QCOMPARE(QFileInfo(l.answers.fileAnswer).isFile(), false);
+    }
+
+    // A save that runs out of room says so and keeps the earlier file whole.
+    void fullDiskKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<bool>("tmpfs");
+        QTest::newRow("file size limit") << false;
+        QTest::newRow("full tmpfs") << true;
+    }
+
+    void fullDiskKeepsTheEarlierFile()
+    {
+        QFETCH(bool, tmpfs);
+        std::unique_ptr<SmallTmpfs> disk;
+        QString name = path("full.txt");
+        if (tmpfs) {
+            disk = std::make_unique<SmallTmpfs>();
+            if (!disk->isMounted())
+                QSKIP(qPrintable(disk->reason()));
+            name = disk->filePath("full.txt");
+        }
+        writeFile(name, "earlier");
+        if (disk)
+            QVERIFY(disk->fill());
+        const QStringList files = QDir(QFileInfo(name).path()).entryList(QDir::Files);
+        LinkedWindow l;
+        l.answers.boxesExpected = true;
+        l.answers.fileAnswer = name;
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (!tmpfs) {
+                limit = std::make_unique<FileSizeLimit>(100);
+                QVERIFY(limit->isSet());
+            }
+            l.ui.toolButton_Save->click();
+        }
+        QCOMPARE(l.answers.shown, QStringList{"critical|ERROR|Cannot read the specified file!"});
+        QCOMPARE(readFile(name), QByteArray("earlier"));
+        QCOMPARE(QDir(QFileInfo(name).path()).entryList(QDir::Files), files); // nothing left aside
+    }
+
+    // In a folder that takes no new files an existing file is written in
+    // place, and only once the frames have gone out: until then it is whole.
+    void readOnlyFolderKeepsTheFileWhileSending()
+    {
+        LinkedWindow l;
+        QVERIFY(l.open());
+        ReadOnlyFolder folder;
+        const QString name = folder.filePath("model.txt");
+        writeFile(name, "earlier");
+        if (!folder.seal())
+            QSKIP(qPrintable(folder.reason()));
+        l.answers.fileAnswer = name;
+        QByteArray duringSending;
+        QObject::connect(&l.tx, &SimTransmitter::frameReceived, [&](const QString &f) {
+            if (f.startsWith('H'))
+                duringSending = readFile(name);
+        });
+        l.ui.toolButton_Save->click();
+        QCOMPARE(duringSending, QByteArray("earlier"));
+        QCOMPARE(readFile(name), parameterFileText().toLatin1());
+        QCOMPARE(QDir(QFileInfo(name).path()).entryList(QDir::Files), QStringList{"model.txt"});
     }
 
     // Load repairs what it decoded, sends it, then "WWW": a damaged file sends
@@ -131,19 +252,53 @@ private slots:
         QCOMPARE(l.tx.received, QByteArray());
     }
 
-    void missingFileLeavesEverything()
+    // Only a regular file is opened: a named pipe would hold the window
+    // until something wrote to it.
+    void unreadableFileLeavesEverything_data()
     {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("missing") << "missing.txt";
+        QTest::newRow("a named pipe") << "load.pipe";
+        QTest::newRow("a folder") << ".";
+    }
+
+    void unreadableFileLeavesEverything()
+    {
+        QFETCH(QString, target);
         LinkedWindow l;
         l.answers.boxesExpected = true;
         QVERIFY(l.open());
         Sub1 = 500;
-        l.answers.fileAnswer = path("missing.txt");
+        l.answers.fileAnswer = path(qPrintable(target));
+        if (target.endsWith(".pipe"))
+            QVERIFY(makeFifo(l.answers.fileAnswer));
+        PipeWriter writer(l.answers.fileAnswer);
         l.ui.toolButton_Load->click();
         QCOMPARE(l.answers.shown, QStringList{"critical|ERROR|Cannot read the specified file!"});
         QCOMPARE(Sub1, 500);
         QCOMPARE(resetBusy, 0);
         QCOMPARE(MainWindowProbe::fileName(l.w), QString());
         QCOMPARE(l.tx.received, QByteArray());
+    }
+
+    // A NUL byte is a character like any other: the frames after it decode.
+    void nulByteDoesNotEndTheFile()
+    {
+        LinkedWindow l;
+        Sub2 = -30;
+        DrRate[3][4] = 55;
+        DrSw[2] = 1;
+        PitCure[6][4] = 3;
+        for (int k = 0; k < kFrameCount; ++k)
+            rebuildStoredFrame(k);
+        const ParamSnapshot saved = ParamSnapshot::take();
+        QByteArray text = parameterFileText().toLatin1();
+        text[kFrameLength + 36] = '\0'; // G36, a fixed character that no field reads
+        writeFile(path("nul.txt"), text);
+        restoreDefaults();
+        l.answers.fileAnswer = path("nul.txt");
+        l.ui.toolButton_Load->click();
+        QCOMPARE(saved.diff(ParamSnapshot::take()), QStringList());
     }
 
     // A file whose frame G names D/R channel 15 must not write outside the arrays.

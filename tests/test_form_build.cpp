@@ -534,8 +534,11 @@ private slots:
         // The icon is the picture of that file, registered for the state On.
         const QImage file(image);
         QVERIFY2(!file.isNull(), qPrintable(image));
+        // Compared premultiplied, as the pixmap holds it: converting back to
+        // straight alpha rounds differently on different CPUs.
         const QImage shown = b->icon().pixmap(file.size(), QIcon::Normal, QIcon::On).toImage();
-        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), file.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 file.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     void tabWidgetBehaviour()

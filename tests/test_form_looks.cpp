@@ -8,6 +8,7 @@
 
 #include "form/looks.h"
 #include "support/formwindow.h"
+#include "support/messagelog.h"
 
 namespace {
 
@@ -36,28 +37,6 @@ QString normalised(QString sheet)
 #define Y "rgba(255,255,0,255)"
 #define B "rgb(85,170,255)"
 #define D "rgb(70,70,70)"
-
-class MessageLog
-{
-public:
-    MessageLog() { previous = qInstallMessageHandler(&MessageLog::handler); current = this; }
-    ~MessageLog()
-    {
-        qInstallMessageHandler(previous);
-        current = nullptr;
-    }
-    QStringList messages;
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext &, const QString &msg)
-    {
-        if (type != QtDebugMsg && current)
-            current->messages << msg;
-    }
-    static MessageLog *current;
-    QtMessageHandler previous;
-};
-MessageLog *MessageLog::current = nullptr;
 
 void polishAll(QWidget *root)
 {

@@ -47,7 +47,13 @@ private slots:
         portOpen = 0;
         useLocale(QLocale::c());
     }
-    void cleanupTestCase() { systemLocale = [] { return QLocale::system(); }; }
+    void cleanup()
+    {
+        portOpen = 0;
+        applyLanguageTexts(1);
+        translationsFolder = QStringLiteral(R7_TRANSLATIONS_DIR);
+        systemLocale = [] { return QLocale::system(); };
+    }
 
     void startWithoutAStoredLanguage()
     {
@@ -133,7 +139,6 @@ private slots:
         choose(0);
         QCOMPARE(storedSetting().toInt(), 0);
         QCOMPARE(msgNote, QStringLiteral("Hinweis"));
-        portOpen = 0;
     }
 
     void resetLanguage_data()
@@ -159,19 +164,22 @@ private slots:
     }
 
     // A translation that does not load: texts and words switch, the form keeps
-    // the translation it had.
+    // the translation it had. The shipped files stay as they are: the program
+    // reads copies, one of them missing.
     void missingTranslationFile()
     {
+        QTemporaryDir copies;
+        for (int k = 1; k <= kLanguageCount; ++k)
+            QVERIFY(QFile::copy(translationFile(k), copies.filePath(QFileInfo(translationFile(k)).fileName())));
+        translationsFolder = copies.path();
+        QVERIFY(QFile::remove(translationFile(9)));
         storeSetting(5);
         MainWindow w;
         Ui_MainWindow &ui = MainWindowProbe::ui(w);
         const QString german = ui.toolButton_Read->text();
-        const QString file = translationFile(9);
-        QVERIFY(QFile::rename(file, file + ".away"));
         languageIndex = 9;
         QTest::ignoreMessage(QtDebugMsg, "失败文件!");
         MainWindowProbe::call(w, "initLanguage");
-        QVERIFY(QFile::rename(file + ".away", file));
         QCOMPARE(msgNote, QStringLiteral("Совет"));
         QCOMPARE(ui.toolButton_Read->text(), german);
         QVERIFY(QCoreApplication::translate("MainWindow", "READ") == "READ"); // nothing stays installed
@@ -215,7 +223,6 @@ private slots:
         }
         applyLanguageTexts(language);
         QCOMPARE(t.translate("MainWindow", "OFF"), offWords.at(1));
-        applyLanguageTexts(1);
     }
 
     // The real system locale, from the environment of a fresh process.
@@ -240,7 +247,7 @@ private slots:
         env.insert("R7_LOCALE_PROBE", "1");
         env.insert("LC_ALL", locale);
         env.insert("LANG", locale);
-        env.insert("XDG_CONFIG_HOME", config.path());
+        env.insert("R7_TEST_CONFIG_HOME", config.path());
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), QStringList());
         QVERIFY(child.waitForFinished(60000));

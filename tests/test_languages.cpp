@@ -15,6 +15,8 @@ class TestLanguages : public QObject
     }
 
 private slots:
+    void cleanup() { applyLanguageTexts(1); }
+
     // Before any language is applied the texts and words are the English ones.
     void englishAtStart()
     {

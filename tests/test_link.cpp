@@ -2,11 +2,15 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <memory>
+
 #include "display/shown.h"
 #include "link/frames.h"
 #include "link/live.h"
 #include "link/wait.h"
 #include "params/params.h"
+#include "support/linkedwindow.h"
+#include "support/messagelog.h"
 #include "support/paramsnapshot.h"
 #include "support/probe.h"
 #include "support/simtransmitter.h"
@@ -15,6 +19,7 @@ class TestLink : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<LinkedWindow> linked;
     SimTransmitter *tx = nullptr;
     MainWindow *w = nullptr;
 
@@ -30,26 +35,23 @@ class TestLink : public QObject
     }
 
 private slots:
-    void initTestCase() { waitScale = 0.05; }
-
     void init()
     {
         restoreDefaults();
         resetShown();
-        promptState = 20;
-        tx = new SimTransmitter(this);
+        linked = std::make_unique<LinkedWindow>();
+        tx = &linked->tx;
+        w = &linked->w;
         QVERIFY(tx->isOpen());
-        w = new MainWindow;
         MainWindowProbe::timer(*w)->stop(); // the parser alone, no refresh
-        port().setPortName(tx->portPath());
-        port().setBaudRate(115200);
-        QVERIFY2(port().open(QIODevice::ReadWrite), qPrintable(port().errorString()));
+        // Opened with the open button: the window writes only to a port it opened.
+        QVERIFY(linked->open());
     }
 
     void cleanup()
     {
-        delete w;
-        delete tx;
+        linked.reset();
+        waitScale = 0.05;
     }
 
     void parameterPacketIsDecodedAndAcknowledgedOnce()
@@ -163,17 +165,27 @@ private slots:
         QCOMPARE(tx->sequence, (QStringList{"S", "G", "H", "I", "J", "L", "M"}));
     }
 
-    void vanishedTransmitterIsNotNoticed()
+    // A frame built after the device vanished is stored but written nowhere:
+    // nothing goes to the closed port, and nothing warns about it.
+    void vanishedTransmitterGetsNothingMore()
     {
+        linked->answers.boxesExpected = true;
         tx->vanish();
+        QTRY_COMPARE(portOpen, 0);
+        MessageLog log;
+        Sub1 = 10;
         MainWindowProbe::call(*w, "SendData1");
-        QCOMPARE(frameS.size(), 81);
+        QCOMPARE(frameS.mid(9, 2), QStringLiteral("82"));
+        QCOMPARE(log.messages.filter(QStringLiteral("QIODevice")), QStringList()); // "device not open"
     }
 
     // At real pacing: a chunk that arrives after frame H is acknowledged
     // between frames, and its value travels in frame I of the same sequence.
     void realTimingBetweenFrames()
     {
+#ifdef R7_SANITIZED
+        QSKIP("real timing is not measured under the sanitizers");
+#endif
         waitScale = 1.0;
         connect(tx, &SimTransmitter::frameReceived, this, [this](const QString &f) {
             if (f.startsWith('H'))
@@ -184,7 +196,6 @@ private slots:
         for (const char *slot : {"SendData1", "SendData2", "SendData3", "SendData4", "SendData5", "SendData6", "SendData7"})
             MainWindowProbe::call(*w, slot);
         const qint64 elapsed = clock.elapsed();
-        waitScale = 0.05;
         QVERIFY2(elapsed >= 5600, qPrintable(QString::number(elapsed)));
         QTRY_COMPARE(tx->frames.size(), 7);
         QCOMPARE(tx->sequence, (QStringList{"S", "G", "H", "WWW", "I", "J", "L", "M"}));

@@ -10,6 +10,14 @@ class TestTelemetry : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup()
+    {
+        for (int *servo : {&liveServo1, &liveServo2, &liveServo3, &liveServo4,
+                           &liveServo5, &liveServo6, &liveServo7, &liveServo8})
+            *servo = 1000;
+        liveTxVolt = liveCond = liveRssi = liveExtVolt = liveRxVolt = 0;
+    }
+
     void voltTexts_data()
     {
         QTest::addColumn<int>("tenths");
@@ -73,7 +81,6 @@ private slots:
         QCOMPARE(ui.lineEdit->text(), QString::number(value));
         QCOMPARE(ui.progressBar_10->value(), upper);
         QCOMPARE(ui.progressBar_11->value(), lower == -1 ? 300 : lower);
-        liveServo1 = 1000;
     }
 
     void servoDisplayWritesEveryChannel()
@@ -96,9 +103,6 @@ private slots:
             QCOMPARE(lower[c]->value(), 1000 - 100 * c);
         }
         QCOMPARE(ui.lineEdit_TX->text(), QStringLiteral("12.5 V"));
-        for (int *s : servos)
-            *s = 1000;
-        liveTxVolt = 0;
     }
 
     void receiverAndCondition()
@@ -122,7 +126,6 @@ private slots:
         liveCond = 200; // no name: the label keeps the last one
         MainWindowProbe::call(w, "Mode_Display");
         QCOMPARE(ui.label_CondStatus->text(), QStringLiteral("[HOLD]"));
-        liveCond = liveRssi = liveExtVolt = liveRxVolt = 0;
     }
 };
 

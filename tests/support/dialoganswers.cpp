@@ -4,14 +4,11 @@
 
 #include "app/dialogs.h"
 
-namespace {
-auto savedNote = dialogs::note;
-auto savedCritical = dialogs::critical;
-auto savedSave = dialogs::saveFileName;
-auto savedOpen = dialogs::openFileName;
-}
-
 DialogAnswers::DialogAnswers()
+    : m_note(dialogs::note)
+    , m_critical(dialogs::critical)
+    , m_saveFileName(dialogs::saveFileName)
+    , m_openFileName(dialogs::openFileName)
 {
     dialogs::note = [this](const QString &title, const QString &text) {
         shown << "note|" + title + "|" + text;
@@ -35,8 +32,8 @@ DialogAnswers::~DialogAnswers()
 {
     if (!boxesExpected && !shown.isEmpty())
         QTest::qFail(qPrintable("unexpected message box: " + shown.join("; ")), __FILE__, __LINE__);
-    dialogs::note = savedNote;
-    dialogs::critical = savedCritical;
-    dialogs::saveFileName = savedSave;
-    dialogs::openFileName = savedOpen;
+    dialogs::note = m_note;
+    dialogs::critical = m_critical;
+    dialogs::saveFileName = m_saveFileName;
+    dialogs::openFileName = m_openFileName;
 }

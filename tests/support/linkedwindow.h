@@ -46,14 +46,15 @@ struct LinkedWindow {
 
     // Picks the transmitter's port in the chooser and clicks OPEN; once the
     // transmitter has seen "OK", its record starts empty.
-    bool open()
+    bool open() { return open(tx); }
+    bool open(SimTransmitter &t)
     {
-        ui.portNameBox->addItem(tx.portPath());
+        ui.portNameBox->addItem(t.portPath());
         ui.portNameBox->setCurrentIndex(ui.portNameBox->count() - 1);
         ui.openButton->click();
-        if (portOpen != 1 || !QTest::qWaitFor([this] { return tx.commands == QStringList{"OK"}; }))
+        if (portOpen != 1 || !QTest::qWaitFor([&t] { return t.commands == QStringList{"OK"}; }))
             return false;
-        tx.clearRecord();
+        t.clearRecord();
         return true;
     }
 };

@@ -3,6 +3,7 @@
 
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QTest>
 #include <QTimer>
 
 #include "app/mainwindow.h"
@@ -14,9 +15,11 @@ struct MainWindowProbe {
     static QMessageBox *connectBox(MainWindow &w) { return w.connectBox; }
     static QTimer *timer(MainWindow &w) { return w.timer; }
     static const QString &fileName(MainWindow &w) { return w.fileName; }
-    // Calls a private slot by name, as a signal would.
+    // Calls a private slot by name, as a signal would. A name that no slot
+    // has fails the test.
     static void call(MainWindow &w, const char *slot)
     {
-        QMetaObject::invokeMethod(&w, slot, Qt::DirectConnection);
+        QVERIFY2(QMetaObject::invokeMethod(&w, slot, Qt::DirectConnection),
+                 qPrintable(QStringLiteral("MainWindow has no slot %1()").arg(QLatin1String(slot))));
     }
 };
