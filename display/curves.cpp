@@ -11,6 +11,7 @@
 #include "display/rows.h"
 #include "display/shown.h"
 #include "params/params.h"
+#include "params/selectors.h"
 
 #define R7_CURVE_BOXES(X) \
     X(DrMix) X(DrCh) X(DrSw) X(DrPosi) X(DrRate) X(DrExp) \
@@ -59,32 +60,33 @@ void rebuildPositions(QComboBox *box, int sw, int &shown, int &position, const Q
 
 // Selectors outside the arrays (values a packet or file brings before the
 // repair) show no item instead of reading past the arrays.
-bool validChannel() { return DrCh >= 0 && DrCh < 4; }
-bool validColumn(int column) { return column >= 0 && column < 5; }
-
-int drSwitch() { return validChannel() ? DrSw[DrCh] : -1; }
-int drPosition() { return validChannel() ? DrPosi[DrCh] : -1; }
-template <int (&cells)[4][5], int offset>
-int drCell()
+template <int (&row)[4]>
+int drRowValue()
 {
-    if (!validChannel() || !validColumn(DrPosi[DrCh]))
-        return -1;
-    return cells[DrCh][DrPosi[DrCh]] + offset;
+    const int *cell = drRowCell(row);
+    return cell ? *cell : -1;
+}
+template <int (&cells)[4][5], int offset>
+int drCellValue()
+{
+    const int *cell = drCell(cells);
+    return cell ? *cell + offset : -1;
 }
 
 template <int (&curve)[7][5], int &column, int point>
 int curvePoint()
 {
-    return validColumn(column) ? curve[point][column] : -1;
+    const int *cell = curveCell(curve, point, column);
+    return cell ? *cell : -1;
 }
 
 const BoxRow kDrRows[] = {
     R7_ROW(DrMix, DrMix, 0, kRevSheet),
     R7_ROW(DrCh, DrCh, 0, kRevSheet),
-    R7_READ_ROW(DrSw, drSwitch, kRevSheet),
-    R7_READ_ROW(DrPosi, drPosition, kRevSheet),
-    R7_READ_ROW(DrRate, (drCell<DrRate, 0>), kRevSheet),
-    R7_READ_ROW(DrExp, (drCell<DrExp, 100>), kRevSheet),
+    R7_READ_ROW(DrSw, drRowValue<DrSw>, kRevSheet),
+    R7_READ_ROW(DrPosi, drRowValue<DrPosi>, kRevSheet),
+    R7_READ_ROW(DrRate, (drCellValue<DrRate, 0>), kRevSheet),
+    R7_READ_ROW(DrExp, (drCellValue<DrExp, 100>), kRevSheet),
 };
 
 // Mixing, switch, position, points 7 to 1.
@@ -110,9 +112,8 @@ const int kCurveHoverOrder[] = {0, 1, 3, 4, 5, 6, 2, 7, 8, 9};
 
 void showDrCure(Ui_MainWindow *ui)
 {
-    const int channel = DrCh;
-    if (channel >= 0 && channel < 4)
-        rebuildPositions(ui->comboBox_DrPosi, DrSw[channel], drSwShown, DrPosi[channel], conditionItems());
+    if (const int *sw = drRowCell(DrSw))
+        rebuildPositions(ui->comboBox_DrPosi, *sw, drSwShown, *drRowCell(DrPosi), conditionItems());
     showRows(ui, kDrRows);
 }
 

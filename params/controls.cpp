@@ -1,6 +1,7 @@
 #include "params/controls.h"
 
 #include "params/params.h"
+#include "params/selectors.h"
 #include "params/stickmode.h"
 
 void storeIndex(int &var, int index, int offset)
@@ -11,23 +12,23 @@ void storeIndex(int &var, int index, int offset)
 
 void storeCurvePoint(int (&curve)[7][5], int point, int column, int index)
 {
-    if (index != -1 && column >= 0 && column < 5)
-        curve[point][column] = index;
+    int *cell = curveCell(curve, point, column);
+    if (index != -1 && cell)
+        *cell = index;
 }
 
 void storeDrRow(int (&row)[4], int index)
 {
-    if (index != -1 && DrCh >= 0 && DrCh < 4)
-        row[DrCh] = index;
+    int *cell = drRowCell(row);
+    if (index != -1 && cell)
+        *cell = index;
 }
 
 void storeDrCell(int (&cells)[4][5], int index, int offset)
 {
-    if (index == -1 || DrCh < 0 || DrCh >= 4)
-        return;
-    const int column = DrPosi[DrCh];
-    if (column >= 0 && column < 5)
-        cells[DrCh][column] = index - offset;
+    int *cell = drCell(cells);
+    if (index != -1 && cell)
+        *cell = index - offset;
 }
 
 int *trimStepFor(int row, int mode)

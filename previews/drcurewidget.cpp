@@ -5,6 +5,7 @@
 
 #include "link/live.h"
 #include "params/params.h"
+#include "params/selectors.h"
 #include "previews/geometry.h"
 #include "previews/painting.h"
 #include "previews/repainttimer.h"
@@ -26,17 +27,16 @@ void DrCureWidget::paintEvent(QPaintEvent *)
 {
     // A received packet can leave the selectors out of range until the
     // repair runs: then there is no curve to draw, only the plot and marker.
-    const int c = DrCh;
-    const bool channel = c >= 0 && c < 4;
-    const int p = channel ? DrPosi[c] : -1;
-    const bool column = channel && p >= 0 && p < curveColumnCount;
-    const int inputs[4] = {liveInput1, liveInput2, liveInput3, liveInput4};
+    int inputs[4] = {liveInput1, liveInput2, liveInput3, liveInput4};
+    const int *input = drRowCell(inputs);
+    const int *rate = drCell(DrRate);
+    const int *expo = drCell(DrExp);
 
     QPainter painter(this);
     drawCurvePlot(painter);
     QPen pen;
-    if (column) {
-        const DrCurve curve = drCurve(DrRate[c][p], DrExp[c][p]);
+    if (rate && expo) {
+        const DrCurve curve = drCurve(*rate, *expo);
         const QPointF centre(210, 210);
         QPainterPath low(curve.lowStart);
         low.cubicTo(curve.lowStart, curve.lowControl, centre);
@@ -46,7 +46,7 @@ void DrCureWidget::paintEvent(QPaintEvent *)
         painter.drawPath(low);
         painter.drawPath(high);
     }
-    const int x = drMarkerX(c, channel ? inputs[c] : 0);
+    const int x = drMarkerX(DrCh, input ? *input : 0);
     setPen(painter, pen, 4, Qt::blue);
     painter.drawLine(QLine(x, 40, x, 380));
 }
