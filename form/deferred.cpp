@@ -1,3 +1,11 @@
+// Relies on two things Qt 5.15 does but does not promise:
+// - a QComboBox makes its drop-down list view only when it first needs one
+//   (when the list opens, or when the box's font changes);
+// - polishing is the Polish event alone: one held back here and sent later
+//   still applies the style sheet, and a widget that enters a shown window
+//   (the list made late) gets its own Polish event as it first shows.
+// tests/test_form_dropdown.cpp and tests/test_form_firstshow.cpp fail when
+// either stops holding; after a move to another Qt version, look there first.
 #include "form/deferred.h"
 
 #include <QApplication>

@@ -18,7 +18,7 @@ struct SourceText {
 TextTarget windowTitle() { return {Setter::WindowTitle, Id::NoObject, -1}; }
 // Button, line-edit or label text, group-box title.
 TextTarget textOf(Id id) { return {Setter::Text, id, -1}; }
-[[maybe_unused]] TextTarget itemOf(Id combo, int item) { return {Setter::Item, combo, item}; }
+TextTarget itemOf(Id combo, int item) { return {Setter::Item, combo, item}; }
 TextTarget tabTitleOf(Id page) { return {Setter::TabTitle, page, -1}; }
 
 const std::vector<SourceText> &sourceTexts()

@@ -20,7 +20,9 @@ QString normalised(QString sheet)
     return sheet;
 }
 
-// The Part-given sheets, written out.
+// The style sheets as the program ships them, written out from their blocks:
+// a widget's normal look, its hover and pressed looks, and a combo box's
+// drop-down list.
 #define BOX(sel, bg, border, radius, size, colour)                                                 \
     sel "{background-color:" bg ";border-style:outset;border-width:" border ";border-radius:" radius \
         ";border-color:rgba(0,0,0,0);font:bold " size ";color:" colour ";padding:0px;}"
