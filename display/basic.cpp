@@ -1,6 +1,7 @@
 // The BASIC and SYSTEM tab displays: every box from its variable, then the
 // hover step for each box.
 #include "display/display.h"
+#include "display/hover.h"
 #include "display/rows.h"
 #include "lang/languages.h"
 #include "params/params.h"
@@ -15,7 +16,6 @@
     X(FS1) X(FS2) X(FS3) X(FS4) X(FS5) X(FS6) X(FS7) X(FS8) \
     X(Delay1) X(Delay2) X(Delay3) X(Delay4) X(Delay5) X(Delay6) X(Delay7) X(Delay8) \
     X(AUX1) X(AUX2) X(AUX3) X(AUX4) X(AUX5) X(AUX6) X(AUX7) X(AUX8)
-#define R7_DEFINE_HOVER(stem) int hover_comboBox_##stem = 0;
 R7_BASIC_BOXES(R7_DEFINE_HOVER)
 
 namespace {

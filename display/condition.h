@@ -2,6 +2,8 @@
 // boxes each display step styles, in the order of its hover steps.
 #pragma once
 
+#include "display/hover.h"
+
 #define R7_COND_BOXES(X) \
     X(CondMix1) X(CondMix2) X(CondMix3) X(CondMix4) \
     X(CondSw1) X(CondSw2) X(CondSw3) X(CondSw4) \
@@ -11,9 +13,7 @@
 #define R7_IDLE_BOXES(X) X(IdleMix) X(IdleRate) X(IdleSw) X(IdlePosi)
 
 // One hover counter per box.
-#define R7_COND_THR_HOVER_EXTERN(stem) extern int hover_comboBox_##stem;
-R7_COND_BOXES(R7_COND_THR_HOVER_EXTERN)
-R7_HOLD_BOXES(R7_COND_THR_HOVER_EXTERN)
-R7_CUT_BOXES(R7_COND_THR_HOVER_EXTERN)
-R7_IDLE_BOXES(R7_COND_THR_HOVER_EXTERN)
-#undef R7_COND_THR_HOVER_EXTERN
+R7_COND_BOXES(R7_DECLARE_HOVER)
+R7_HOLD_BOXES(R7_DECLARE_HOVER)
+R7_CUT_BOXES(R7_DECLARE_HOVER)
+R7_IDLE_BOXES(R7_DECLARE_HOVER)

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "display/display.h"
+#include "display/hover.h"
 #include "display/rows.h"
 #include "display/shown.h"
 #include "params/params.h"
@@ -19,8 +20,7 @@
     X(ThCure1) X(ThCure2) X(ThCure3) X(ThCure4) X(ThCure5) X(ThCure6) X(ThCure7) \
     X(PitCureMix) X(PitCureSw) X(PitCurePosi) \
     X(PitCure1) X(PitCure2) X(PitCure3) X(PitCure4) X(PitCure5) X(PitCure6) X(PitCure7)
-#define R7_DEFINE_CURVE_HOVER(stem) int hover_comboBox_##stem = 0;
-R7_CURVE_BOXES(R7_DEFINE_CURVE_HOVER)
+R7_CURVE_BOXES(R7_DEFINE_HOVER)
 
 namespace {
 

@@ -13,3 +13,8 @@ class QWidget;
 void installSheet(QWidget *widget, const QString &path);
 // One refresh's hover step for one box.
 void hoverStep(QComboBox *box, int &counter, const QString &hoverSheet);
+
+// Each styled box has a process-wide hover counter, hover_comboBox_<stem>,
+// defined in the file of the display that steps it.
+#define R7_DEFINE_HOVER(stem) int hover_comboBox_##stem = 0;
+#define R7_DECLARE_HOVER(stem) extern int hover_comboBox_##stem;

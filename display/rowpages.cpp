@@ -6,7 +6,7 @@
 #include "display/rows.h"
 #include "params/params.h"
 
-#define R7_ROWPAGES_HOVER(stem, offset) int hover_comboBox_##stem = 0;
+#define R7_ROWPAGES_HOVER(stem, offset) R7_DEFINE_HOVER(stem)
 R7_ROWPAGES_BOXES(R7_ROWPAGES_HOVER)
 #undef R7_ROWPAGES_HOVER
 

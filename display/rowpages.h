@@ -4,6 +4,8 @@
 // at. Every box has a hover counter, hover_comboBox_<stem>.
 #pragma once
 
+#include "display/hover.h"
+
 #define R7_ATTI_BOXES(X) \
     X(AttiCh, 0) X(AttiRate1, 0) X(AttiRate2, 0) X(AttiRate3, 0) X(AttiRate4, 0) X(AttiRate5, 0) X(AttiRate6, 0)
 // The captions read AILE1, AILE2, ELEV2, ELEV1, then AILE1, AILE2 in a second
@@ -21,6 +23,6 @@
 
 #define R7_ROWPAGES_BOXES(X) R7_ATTI_BOXES(X) R7_ELEV_BOXES(X) R7_VTAIL_BOXES(X) R7_PRM_BOXES(X) R7_SWASH_BOXES(X)
 
-#define R7_ROWPAGES_HOVER(stem, offset) extern int hover_comboBox_##stem;
+#define R7_ROWPAGES_HOVER(stem, offset) R7_DECLARE_HOVER(stem)
 R7_ROWPAGES_BOXES(R7_ROWPAGES_HOVER)
 #undef R7_ROWPAGES_HOVER

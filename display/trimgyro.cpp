@@ -11,10 +11,8 @@
 #include "params/params.h"
 #include "params/stickmode.h"
 
-#define R7_TRIMGYRO_HOVER(stem) int hover_comboBox_##stem = 0;
-R7_TRIM_BOXES(R7_TRIMGYRO_HOVER)
-R7_GYRO_BOXES(R7_TRIMGYRO_HOVER)
-#undef R7_TRIMGYRO_HOVER
+R7_TRIM_BOXES(R7_DEFINE_HOVER)
+R7_GYRO_BOXES(R7_DEFINE_HOVER)
 
 QString trimText(int liveTrim)
 {

@@ -6,15 +6,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "display/hover.h"
+
 #define R7_TRIM_BOXES(X) \
     X(TrimStep1) X(TrimStep2) X(TrimStep3) X(TrimStep4) X(TrimSw1) X(TrimSw2) X(TrimSw3) X(TrimSw4)
 #define R7_GYRO_BOXES(X) \
     X(GyroMix) X(GyroMode) X(GyroSw) X(GyroNorm) X(GyroIDLE1) X(GyroIDLE2) X(GyroIDLE3) X(GyroHold)
 
-#define R7_TRIMGYRO_HOVER(stem) extern int hover_comboBox_##stem;
-R7_TRIM_BOXES(R7_TRIMGYRO_HOVER)
-R7_GYRO_BOXES(R7_TRIMGYRO_HOVER)
-#undef R7_TRIMGYRO_HOVER
+R7_TRIM_BOXES(R7_DECLARE_HOVER)
+R7_GYRO_BOXES(R7_DECLARE_HOVER)
 
 // "(" + offset of a live trim from its centre 120 + ")": "(0)", "(-120)".
 QString trimText(int liveTrim);
