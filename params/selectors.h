@@ -19,8 +19,9 @@ inline int *drCell(int (&cells)[4][5])
     return position && *position >= 0 && *position < 5 ? &cells[DrCh][*position] : nullptr;
 }
 
-// curve[point][column].
-inline int *curveCell(int (&curve)[7][5], int point, int column)
+// curve[point][column]; a const table gives a const cell.
+template <typename Cell>
+Cell *curveCell(Cell (&curve)[7][5], int point, int column)
 {
     return point >= 0 && point < 7 && column >= 0 && column < 5 ? &curve[point][column] : nullptr;
 }

@@ -1,5 +1,7 @@
 #include "previews/geometry.h"
 
+#include "params/selectors.h"
+
 DrCurve drCurve(int rate, int expo)
 {
     const int rateSpan = (100 - rate) * 170;
@@ -50,10 +52,12 @@ std::array<QPoint, curvePointCount> curveVertices(const CurveValues &values, int
 
 bool curveColumn(const int (&table)[curvePointCount][curveColumnCount], int c, CurveValues &out)
 {
-    if (c < 0 || c >= curveColumnCount)
-        return false;
-    for (int k = 0; k < curvePointCount; ++k)
-        out[k] = table[k][c];
+    for (int k = 0; k < curvePointCount; ++k) {
+        const int *cell = curveCell(table, k, c);
+        if (!cell)
+            return false; // no column at all: out is untouched
+        out[k] = *cell;
+    }
     return true;
 }
 
