@@ -8,6 +8,7 @@
 #include "display/shown.h"
 #include "form/looks.h"
 #include "link/live.h"
+#include "params/controls.h"
 #include "params/params.h"
 #include "params/stickmode.h"
 
@@ -50,7 +51,7 @@ const int *const kLiveTrims[4] = {&liveTrim1, &liveTrim2, &liveTrim3, &liveTrim4
 template <int Row>
 int shownStep()
 {
-    const int *step = trimStepOf(stickChannel(Row, Mode));
+    const int *step = trimStepFor(Row, Mode);
     return step ? *step : -1;
 }
 
