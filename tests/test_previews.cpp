@@ -4,23 +4,14 @@
 // paints.
 #include <QtTest>
 
-#include <functional>
-
 #include "form/ui_mainwindow.h"
 #include "link/live.h"
 #include "params/params.h"
-#include "previews/drcurewidget.h"
 #include "previews/geometry.h"
-#include "previews/pitcurewidget.h"
-#include "previews/swashwidget.h"
-#include "previews/thcurewidget.h"
+#include "support/actions.h"
 #include "support/formwindow.h"
 #include "support/paramsnapshot.h"
-
-using Factory = std::function<QWidget *(QWidget *)>;
-using Setup = std::function<void()>;
-Q_DECLARE_METATYPE(Factory)
-Q_DECLARE_METATYPE(Setup)
+#include "support/previewfactories.h"
 
 namespace {
 
@@ -37,11 +28,6 @@ protected:
         return false;
     }
 };
-
-Factory drFactory() { return [](QWidget *p) { return new DrCureWidget(p); }; }
-Factory pitFactory() { return [](QWidget *p) { return new PitCureWidget(p); }; }
-Factory thFactory() { return [](QWidget *p) { return new ThCureWidget(p); }; }
-Factory swashFactory() { return [](QWidget *p) { return new SwashWidget(p); }; }
 
 // Lines are drawn without antialiasing, so their colours are exact.
 enum Ink { White, Black, Red, Blue };
@@ -255,12 +241,12 @@ private slots:
     void pictures_data()
     {
         QTest::addColumn<Factory>("make");
-        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<Action>("setup");
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<int>("ink");
         QTest::addColumn<bool>("around"); // a 3 x 3 block, for diagonals
         const auto dr = [](int ch, int rate, int expo, int input) {
-            return Setup([=] {
+            return Action([=] {
                 DrCh = ch;
                 DrRate[ch][0] = rate;
                 DrExp[ch][0] = expo;
@@ -268,7 +254,7 @@ private slots:
                 *inputs[ch] = input;
             });
         };
-        const auto row = [](const char *name, const Factory &f, const Setup &s, QPoint at, Ink ink, bool around) {
+        const auto row = [](const char *name, const Factory &f, const Action &s, QPoint at, Ink ink, bool around) {
             QTest::newRow(name) << f << s << at << int(ink) << around;
         };
         const Factory D = drFactory(), P = pitFactory(), T = thFactory(), S = swashFactory();
@@ -327,7 +313,7 @@ private slots:
         // Per type: the outline and every linkage line.
         for (int type = 0; type <= 8; ++type) {
             const SwashLayout *l = swashLayout(type);
-            const Setup pick = [type] { SwashType = type; };
+            const Action pick = [type] { SwashType = type; };
             QTest::addRow("swash %d circle", type) << S << pick << QPoint(323, 323) << int(l->square ? White : Black) << true;
             QTest::addRow("swash %d square corner", type) << S << pick << QPoint(370, 370) << int(l->square ? Black : White) << true;
             for (int i = 0; i < l->lineCount; ++i)
@@ -339,7 +325,7 @@ private slots:
     void pictures()
     {
         QFETCH(Factory, make);
-        QFETCH(Setup, setup);
+        QFETCH(Action, setup);
         QFETCH(QPoint, at);
         QFETCH(int, ink);
         QFETCH(bool, around);
@@ -391,31 +377,31 @@ private slots:
     void guards_data()
     {
         QTest::addColumn<Factory>("make");
-        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<Action>("setup");
         QTest::addColumn<QPoint>("marker"); // (0,0): none
         QTest::addColumn<QRect>("label"); // null: none
         const QPoint noMarker;
         const QRect noLabel;
         const QRect pitchLabel(0, 38, 20, 12), throttleLabel(5, 38, 20, 12);
-        QTest::newRow("DrCh 7") << drFactory() << Setup([] { DrCh = 7; }) << QPoint(40, 300) << noLabel;
-        QTest::newRow("DrCh -1") << drFactory() << Setup([] { DrCh = -1; }) << QPoint(40, 300) << noLabel;
-        QTest::newRow("DrCh 255") << drFactory() << Setup([] { DrCh = 255; }) << QPoint(40, 300) << noLabel;
-        QTest::newRow("DrPosi[0] 9") << drFactory() << Setup([] { DrPosi[0] = 9; liveInput1 = 3000; }) << QPoint(295, 300) << noLabel;
-        QTest::newRow("DrPosi[3] -1") << drFactory() << Setup([] { DrCh = 3; DrPosi[3] = -1; liveInput4 = 1000; }) << QPoint(125, 300) << noLabel;
-        QTest::newRow("PitCurePosi 5") << pitFactory() << Setup([] { PitCurePosi = 5; liveInput6 = 3000; }) << QPoint(125, 300) << pitchLabel;
-        QTest::newRow("PitCurePosi 200") << pitFactory() << Setup([] { PitCurePosi = 200; liveInput6 = 3000; }) << QPoint(125, 300) << pitchLabel;
-        QTest::newRow("PitCurePosi -1") << pitFactory() << Setup([] { PitCurePosi = -1; liveInput6 = 3000; }) << QPoint(125, 300) << pitchLabel;
-        QTest::newRow("ThCurePosi 5") << thFactory() << Setup([] { ThCurePosi = 5; liveInput3 = 3000; }) << QPoint(125, 300) << throttleLabel;
-        QTest::newRow("ThCurePosi -1") << thFactory() << Setup([] { ThCurePosi = -1; liveInput3 = 3000; }) << QPoint(125, 300) << throttleLabel;
-        QTest::newRow("ThCurePosi 255") << thFactory() << Setup([] { ThCurePosi = 255; liveInput3 = 3000; }) << QPoint(125, 300) << throttleLabel;
-        QTest::newRow("SwashType -1") << swashFactory() << Setup([] { SwashType = -1; }) << noMarker << noLabel;
-        QTest::newRow("SwashType 9") << swashFactory() << Setup([] { SwashType = 9; }) << noMarker << noLabel;
-        QTest::newRow("SwashType 255") << swashFactory() << Setup([] { SwashType = 255; }) << noMarker << noLabel;
+        QTest::newRow("DrCh 7") << drFactory() << Action([] { DrCh = 7; }) << QPoint(40, 300) << noLabel;
+        QTest::newRow("DrCh -1") << drFactory() << Action([] { DrCh = -1; }) << QPoint(40, 300) << noLabel;
+        QTest::newRow("DrCh 255") << drFactory() << Action([] { DrCh = 255; }) << QPoint(40, 300) << noLabel;
+        QTest::newRow("DrPosi[0] 9") << drFactory() << Action([] { DrPosi[0] = 9; liveInput1 = 3000; }) << QPoint(295, 300) << noLabel;
+        QTest::newRow("DrPosi[3] -1") << drFactory() << Action([] { DrCh = 3; DrPosi[3] = -1; liveInput4 = 1000; }) << QPoint(125, 300) << noLabel;
+        QTest::newRow("PitCurePosi 5") << pitFactory() << Action([] { PitCurePosi = 5; liveInput6 = 3000; }) << QPoint(125, 300) << pitchLabel;
+        QTest::newRow("PitCurePosi 200") << pitFactory() << Action([] { PitCurePosi = 200; liveInput6 = 3000; }) << QPoint(125, 300) << pitchLabel;
+        QTest::newRow("PitCurePosi -1") << pitFactory() << Action([] { PitCurePosi = -1; liveInput6 = 3000; }) << QPoint(125, 300) << pitchLabel;
+        QTest::newRow("ThCurePosi 5") << thFactory() << Action([] { ThCurePosi = 5; liveInput3 = 3000; }) << QPoint(125, 300) << throttleLabel;
+        QTest::newRow("ThCurePosi -1") << thFactory() << Action([] { ThCurePosi = -1; liveInput3 = 3000; }) << QPoint(125, 300) << throttleLabel;
+        QTest::newRow("ThCurePosi 255") << thFactory() << Action([] { ThCurePosi = 255; liveInput3 = 3000; }) << QPoint(125, 300) << throttleLabel;
+        QTest::newRow("SwashType -1") << swashFactory() << Action([] { SwashType = -1; }) << noMarker << noLabel;
+        QTest::newRow("SwashType 9") << swashFactory() << Action([] { SwashType = 9; }) << noMarker << noLabel;
+        QTest::newRow("SwashType 255") << swashFactory() << Action([] { SwashType = 255; }) << noMarker << noLabel;
     }
     void guards()
     {
         QFETCH(Factory, make);
-        QFETCH(Setup, setup);
+        QFETCH(Action, setup);
         QFETCH(QPoint, marker);
         QFETCH(QRect, label);
         setup();

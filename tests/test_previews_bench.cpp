@@ -2,16 +2,8 @@
 // test: it prints its figures and fails only when painting does.
 #include <QtTest>
 
-#include <functional>
-
 #include "params/params.h"
-#include "previews/drcurewidget.h"
-#include "previews/pitcurewidget.h"
-#include "previews/swashwidget.h"
-#include "previews/thcurewidget.h"
-
-using Factory = std::function<QWidget *(QWidget *)>;
-Q_DECLARE_METATYPE(Factory)
+#include "support/previewfactories.h"
 
 class BenchPreviews : public QObject
 {
@@ -21,10 +13,10 @@ private slots:
     void paint_data()
     {
         QTest::addColumn<Factory>("make");
-        QTest::newRow("DrCureWidget") << Factory([](QWidget *p) { return new DrCureWidget(p); });
-        QTest::newRow("PitCureWidget") << Factory([](QWidget *p) { return new PitCureWidget(p); });
-        QTest::newRow("ThCureWidget") << Factory([](QWidget *p) { return new ThCureWidget(p); });
-        QTest::newRow("SwashWidget") << Factory([](QWidget *p) { return new SwashWidget(p); });
+        QTest::newRow("DrCureWidget") << drFactory();
+        QTest::newRow("PitCureWidget") << pitFactory();
+        QTest::newRow("ThCureWidget") << thFactory();
+        QTest::newRow("SwashWidget") << swashFactory();
     }
     void paint()
     {
