@@ -39,12 +39,8 @@ private slots:
     // and hold throttle (shown in THRO mode) all differ from the last refresh.
     void refreshWithEveryLiveValueChanging()
     {
-        QSettings("MyCompany", "MyApp").remove("Langue_Flag10");
-        promptState = 20;
-        MainWindow w;
-        MainWindowProbe::timer(w)->stop();
         HoldMode = 1;
-        MainWindowProbe::call(w, "ui_Display");
+        MainWindowProbe::call(*w, "ui_Display");
         int flip = 0;
         QBENCHMARK {
             flip ^= 1;
@@ -60,7 +56,7 @@ private slots:
             liveCond = flip ? 4 : 2;
             liveCut = liveIdle = flip;
             liveHoldThr = flip ? 30 : 70;
-            MainWindowProbe::call(w, "ui_Display");
+            MainWindowProbe::call(*w, "ui_Display");
         }
     }
 };
