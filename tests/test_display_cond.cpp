@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QtTest>
 
+#include <memory>
+
 #include "display/condition.h"
 #include "display/shown.h"
 #include "lang/messages.h"
@@ -11,11 +13,9 @@
 
 namespace {
 
+// The copies, counters and live states outlive every window.
 void resetPageState()
 {
-    QSettings("MyCompany", "MyApp").remove("Langue_Flag10");
-    languageIndex = 0;
-    applyLanguageTexts(1);
     liveCond = liveCut = liveIdle = liveHoldThr = 0;
     resetShown();
 #define R7_ZERO(stem) hover_comboBox_##stem = 0;
@@ -29,6 +29,7 @@ class TestDisplayCond : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<PageWindow> page;
     MainWindow *w = nullptr;
     Ui_MainWindow *ui = nullptr;
 
@@ -49,13 +50,13 @@ private slots:
     void init()
     {
         resetPageState();
-        w = new MainWindow;
-        MainWindowProbe::timer(*w)->stop();
-        ui = &MainWindowProbe::ui(*w);
+        page = std::make_unique<PageWindow>();
+        w = &page->w;
+        ui = &page->ui;
     }
     void cleanup()
     {
-        delete w;
+        page.reset();
         w = nullptr;
         resetPageState();
     }
@@ -223,7 +224,7 @@ private slots:
     // hold throttle, and WRITE sends that throttle in frame L.
     void transmitterRoad()
     {
-        delete w;
+        page.reset();
         w = nullptr;
         LinkedWindow l;
         QVERIFY(l.open());

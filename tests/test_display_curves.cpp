@@ -26,26 +26,12 @@ QStringList itemsOf(const QComboBox *box)
     return items;
 }
 
-// A window without a port and without its timer: the tests call the pages.
-struct PageWindow {
-    FirstRun firstRun;
-    DialogAnswers answers;
-    MainWindow w;
-    Ui_MainWindow &ui = MainWindowProbe::ui(w);
-
-    PageWindow()
-    {
-        MainWindowProbe::timer(w)->stop();
-        promptState = 20; // past the connect prompt
-    }
-    void call(const char *slot) { MainWindowProbe::call(w, slot); }
-    void showPages()
-    {
-        call("DrCure_Display");
-        call("THcure_Display");
-        call("PitCure_Display");
-    }
-};
+void showCurvePages(PageWindow &pw)
+{
+    pw.call("DrCure_Display");
+    pw.call("THcure_Display");
+    pw.call("PitCure_Display");
+}
 
 // What the position table needs of a page: its switch, its position box and
 // variable, and a value box that shows valueRow[position] (CH1's rate, point 7).
@@ -162,7 +148,7 @@ private slots:
         QFETCH(FormCheck, check);
         PageWindow pw;
         DrSw[0] = ThCureSw = PitCureSw = 3; // condition lists of five, four and five
-        pw.showPages();
+        showCurvePages(pw);
         const QList<QComboBox *> boxes = pw.w.findChildren<QComboBox *>(
             QRegularExpression("^comboBox_(Dr|ThCure|PitCure)"));
         QCOMPARE(boxes.size(), 26);
@@ -172,15 +158,15 @@ private slots:
 
         unrepaired();
         const ParamSnapshot before = ParamSnapshot::take();
-        pw.showPages();
-        pw.showPages();
+        showCurvePages(pw);
+        showCurvePages(pw);
         QCOMPARE(ParamSnapshot::take().diff(before), QStringList());
         for (const QString &stem : noItem)
             QCOMPARE(pw.w.findChild<QComboBox *>("comboBox_" + stem)->currentIndex(), -1);
         QVERIFY(check(pw.ui));
 
         repairAll();
-        pw.showPages();
+        showCurvePages(pw);
         QStringList repaired;
         for (QComboBox *b : boxes)
             repaired << b->currentText();

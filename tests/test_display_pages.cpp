@@ -1,6 +1,8 @@
 // The ACRO, PROG.MIX, SWASH RING, TRIM SET and GYRO SENSE displays.
 #include <QtTest>
 
+#include <memory>
+
 #include "display/rowpages.h"
 #include "display/shown.h"
 #include "display/trimgyro.h"
@@ -48,6 +50,7 @@ class TestDisplayPages : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<PageWindow> page;
     MainWindow *w = nullptr;
     Ui_MainWindow *ui = nullptr;
 
@@ -68,18 +71,16 @@ private slots:
     // The copies and counters outlive every window.
     void init()
     {
-        QSettings("MyCompany", "MyApp").remove("Langue_Flag10");
-        languageIndex = 0;
         resetShown();
-        for (const PageBoxes &page : pageBoxes())
-            for (int *counter : page.counters)
+        for (const PageBoxes &boxes : pageBoxes())
+            for (int *counter : boxes.counters)
                 *counter = 0;
         resetLiveTrims();
-        w = new MainWindow;
-        MainWindowProbe::timer(*w)->stop();
-        ui = &MainWindowProbe::ui(*w);
+        page = std::make_unique<PageWindow>();
+        w = &page->w;
+        ui = &page->ui;
     }
-    void cleanup() { delete w; }
+    void cleanup() { page.reset(); }
 
     // At the defaults every box but one already shows its value: nothing else
     // is emitted, no caption or list changes. The form starts mix 2's slave

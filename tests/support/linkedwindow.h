@@ -24,6 +24,21 @@ struct FirstRun {
     }
 };
 
+// A window without a port and without its timer: the tests call the pages.
+struct PageWindow {
+    FirstRun firstRun;
+    DialogAnswers answers;
+    MainWindow w;
+    Ui_MainWindow &ui = MainWindowProbe::ui(w);
+
+    PageWindow()
+    {
+        MainWindowProbe::timer(w)->stop();
+        promptState = 20; // past the connect prompt
+    }
+    void call(const char *slot) { MainWindowProbe::call(w, slot); }
+};
+
 struct LinkedWindow {
     FirstRun firstRun;
     DialogAnswers answers;
