@@ -17,17 +17,6 @@ namespace {
 
 using form::Looks;
 
-// Brings the tab and ADVANCE page holding w to the front.
-void showPageOf(const Ui_MainWindow &ui, QWidget *w)
-{
-    for (QWidget *a = w; a; a = a->parentWidget()) {
-        if (ui.tabWidget->indexOf(a) >= 0)
-            ui.tabWidget->setCurrentWidget(a);
-        if (ui.stackedWidget->indexOf(a) >= 0)
-            ui.stackedWidget->setCurrentWidget(a);
-    }
-}
-
 // Warnings that reach the handler the form's filter passes messages on to.
 QStringList warnings;
 QtMessageHandler testLog = nullptr;
@@ -127,7 +116,7 @@ private slots:
         FormWindow f;
         f.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        showPageOf(f.ui, f.ui.comboBox_PRM02_Slave);
+        f.showPageOf(f.ui.comboBox_PRM02_Slave);
         warnings.clear();
         QVERIFY(!open(f.ui.comboBox_PRM02_Slave).picture.isNull());
         qWarning("QComboBoxListView(0x1)  does not have a property named  \"margin\"");
@@ -180,7 +169,7 @@ private slots:
         QVERIFY(box);
         QVERIFY(box->findChildren<QAbstractItemView *>().isEmpty());
         QCOMPARE(box->styleSheet(), sheet);
-        showPageOf(form->ui, box);
+        form->showPageOf(box);
 
         // Beside it, over it, in the same holder: a box built the plain way.
         QComboBox plain(box->parentWidget());

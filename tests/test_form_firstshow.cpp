@@ -9,18 +9,6 @@
 
 namespace {
 
-// Makes the page current: a tab page of the tab widget, or an ADVANCE page
-// (with the ADVANCE tab).
-void showPage(const Ui_MainWindow &ui, QWidget *page)
-{
-    if (ui.stackedWidget->indexOf(page) >= 0) {
-        ui.tabWidget->setCurrentWidget(ui.tab_3);
-        ui.stackedWidget->setCurrentWidget(page);
-    } else {
-        ui.tabWidget->setCurrentWidget(page);
-    }
-}
-
 // What each visible widget of the page shows and how it is laid out.
 QStringList measures(QWidget *page)
 {
@@ -92,7 +80,7 @@ private slots:
         // Both show TRIM SET on the ADVANCE tab unless another page is asked for.
         FormWindow current;
         current.ui.stackedWidget->setCurrentWidget(current.ui.page0_trim);
-        showPage(current.ui, current.window.findChild<QWidget *>(page));
+        current.showPageOf(current.window.findChild<QWidget *>(page));
         current.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&current.window));
 
@@ -107,7 +95,7 @@ private slots:
             later.window.grab();
         if (page == "page0_trim")
             later.ui.stackedWidget->setCurrentWidget(later.ui.page0_trim);
-        showPage(later.ui, p);
+        later.showPageOf(p);
 
         QCOMPARE(measures(p), measures(current.window.findChild<QWidget *>(page)));
         QCOMPARE(later.window.grab().toImage(), current.window.grab().toImage());

@@ -145,17 +145,6 @@ struct Installed {
     ~Installed() { QCoreApplication::removeTranslator(&translator); }
 };
 
-// Shows the ADVANCE tab at the stack page that holds w.
-void showPage(FormWindow &f, QWidget *w)
-{
-    f.ui.tabWidget->setCurrentWidget(f.ui.tab_3);
-    QWidget *page = w;
-    while (page && f.ui.stackedWidget->indexOf(page) < 0)
-        page = page->parentWidget();
-    QVERIFY(page);
-    f.ui.stackedWidget->setCurrentWidget(page);
-}
-
 QString shownText(QObject *o)
 {
     if (auto *box = qobject_cast<QGroupBox *>(o))
@@ -452,7 +441,7 @@ private slots:
         FormWindow &f = shown();
         QWidget *w = f.widget(name);
         QVERIFY(w);
-        showPage(f, w);
+        f.showPageOf(w);
         QTRY_VERIFY(w->isVisible());
         QCOMPARE(w->geometry(), geometry);
         // Nothing here follows the window's size.
@@ -550,7 +539,7 @@ private slots:
 
         // Shown, the rows stand top to bottom in that order inside the holder.
         shown();
-        showPage(f, h);
+        f.showPageOf(h);
         QTRY_VERIFY(h->isVisible());
         int bottom = margins.top() - 1;
         for (int i = 0; i < rows.size(); ++i) {

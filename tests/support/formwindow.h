@@ -16,4 +16,21 @@ struct FormWindow {
     }
 
     QWidget *widget(const QString &name) const { return window.findChild<QWidget *>(name); }
+
+    // Brings the tab and the ADVANCE page that hold w to the front: the tab
+    // first, then the page, as a user's clicks do.
+    void showPageOf(QWidget *w)
+    {
+        QWidget *tab = nullptr, *stackPage = nullptr;
+        for (QWidget *a = w; a; a = a->parentWidget()) {
+            if (ui.tabWidget->indexOf(a) >= 0)
+                tab = a;
+            if (ui.stackedWidget->indexOf(a) >= 0)
+                stackPage = a;
+        }
+        if (tab)
+            ui.tabWidget->setCurrentWidget(tab);
+        if (stackPage)
+            ui.stackedWidget->setCurrentWidget(stackPage);
+    }
 };
