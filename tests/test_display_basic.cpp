@@ -3,6 +3,7 @@
 
 #include "lang/languages.h"
 #include "params/params.h"
+#include "support/messagelog.h"
 #include "support/probe.h"
 
 extern int hover_comboBox_rev1, hover_comboBox_EPAL1, hover_comboBox_AUX2;
@@ -173,23 +174,15 @@ private slots:
         MainWindowProbe::timer(*w)->stop();
         ui = &MainWindowProbe::ui(*w);
         QCOMPARE(ui->comboBox_Lang->currentIndex(), 0);
-        static int writes = 0;
-        writes = 0;
-        // Put back however the test ends.
-        struct Handler {
-            QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
-                if (m.startsWith("WriteLanguage:"))
-                    ++writes;
-            });
-            ~Handler() { qInstallMessageHandler(previous); }
-        } handler;
+        MessageLog log(MessageLog::WithDebug);
+        const auto writes = [&log] { return log.messages.filter(QRegularExpression("^WriteLanguage:")).size(); };
         call("System_Display");
         call("System_Display");
         QCOMPARE(ui->comboBox_Lang->currentIndex(), 7);
-        QCOMPARE(writes, 1);
+        QCOMPARE(writes(), 1);
         languageIndex = 0; // as DATA RESET leaves it
         call("System_Display");
-        QCOMPARE(writes, 2);
+        QCOMPARE(writes(), 2);
         QCOMPARE(ui->comboBox_Lang->currentIndex(), 0);
         QCOMPARE(QSettings("MyCompany", "MyApp").value("Langue_Flag10").toInt(), 0);
     }

@@ -12,21 +12,11 @@
 #include "form/looks.h"
 #include "form/messagefilter.h"
 #include "support/formwindow.h"
+#include "support/messagelog.h"
 
 namespace {
 
 using form::Looks;
-
-// Warnings that reach the handler the form's filter passes messages on to.
-QStringList warnings;
-QtMessageHandler testLog = nullptr;
-
-void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg)
-        warnings << message;
-    testLog(type, context, message);
-}
 
 struct OpenedList {
     QRect geometry; // relative to the box
@@ -54,18 +44,24 @@ class TestFormDropDown : public QObject
 {
     Q_OBJECT
 
+    // What reaches the handler the form's filter passes messages on to.
+    std::unique_ptr<MessageLog> log;
     std::unique_ptr<FormWindow> form;
 
 private slots:
     void initTestCase()
     {
         // Before the first form: the filter the form installs hands on to this.
-        testLog = qInstallMessageHandler(record);
+        log.reset(new MessageLog);
         form.reset(new FormWindow);
         form->window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form->window));
     }
-    void cleanupTestCase() { form.reset(); }
+    void cleanupTestCase()
+    {
+        form.reset();
+        log.reset();
+    }
 
     // Nothing at start-up has made a list: no box of the pages has one
     // before it is opened.
@@ -117,6 +113,7 @@ private slots:
         f.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         f.showPageOf(f.ui.comboBox_PRM02_Slave);
+        QStringList &warnings = log->messages;
         warnings.clear();
         QVERIFY(!open(f.ui.comboBox_PRM02_Slave).picture.isNull());
         qWarning("QComboBoxListView(0x1)  does not have a property named  \"margin\"");

@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "link/live.h"
 #include "params/params.h"
+#include "support/messagelog.h"
 #include "support/probe.h"
 
 extern int hover_comboBox_rev1;
@@ -46,12 +47,7 @@ private slots:
     // Every on_<object>_<signal> slot finds its widget when the form connects them.
     void everySlotFindsItsWidget()
     {
-        static QStringList unmatched;
-        unmatched.clear();
-        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
-            if (m.contains("connectSlotsByName"))
-                unmatched << m;
-        });
+        MessageLog log(MessageLog::WithDebug);
         {
             MainWindow w;
             const QMetaObject *mo = w.metaObject();
@@ -66,8 +62,7 @@ private slots:
             }
             QCOMPARE(named, 173 + 5 + 1 + 9 + 1 + 1); // controls, commands, open, pages, data reset, language
         }
-        qInstallMessageHandler(previous);
-        QCOMPARE(unmatched, QStringList());
+        QCOMPARE(log.messages.filter("connectSlotsByName"), QStringList());
     }
 
     // One timer, one connection: each tick is one refresh, the first one from

@@ -1,4 +1,5 @@
-// Records every message above debug level (warnings, criticals) while it lives.
+// Records every message above debug level (warnings, criticals) while it
+// lives; debug messages too when asked for.
 #pragma once
 
 #include <QStringList>
@@ -7,7 +8,12 @@
 class MessageLog
 {
 public:
-    MessageLog() { previous = qInstallMessageHandler(&MessageLog::handler); current = this; }
+    enum Levels { AboveDebug, WithDebug };
+    explicit MessageLog(Levels levels = AboveDebug) : withDebug(levels == WithDebug)
+    {
+        previous = qInstallMessageHandler(&MessageLog::handler);
+        current = this;
+    }
     ~MessageLog()
     {
         qInstallMessageHandler(previous);
@@ -20,9 +26,10 @@ public:
 private:
     static void handler(QtMsgType type, const QMessageLogContext &, const QString &msg)
     {
-        if (type != QtDebugMsg && current)
+        if (current && (type != QtDebugMsg || current->withDebug))
             current->messages << msg;
     }
     static inline MessageLog *current = nullptr;
     QtMessageHandler previous;
+    bool withDebug;
 };
