@@ -3,6 +3,7 @@
 
 #include "display/shown.h"
 #include "support/actions.h"
+#include "support/formhelpers.h"
 #include "support/linkedwindow.h"
 #include "support/paramsnapshot.h"
 
@@ -17,14 +18,6 @@ namespace {
 const QStringList kFormPositions{"UP", "CNTR", "DOWN"};
 const QStringList kPositions{"UP", "CENT", "DOWN"};
 const QStringList kConditions{"NORM", "IDLE1", "IDLE2", "IDLE3", "HOLD"};
-
-QStringList itemsOf(const QComboBox *box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
 
 void showCurvePages(PageWindow &pw)
 {

@@ -371,10 +371,7 @@ private slots:
         const QStringList sources = {"SwA", "SwB", "VrA", "VrB/SwC", "NULL", "Lock-C"};
         for (int k = 5; k <= 8; ++k) {
             QComboBox *c = combo(QStringLiteral("comboBox_AUX%1").arg(k));
-            QStringList items;
-            for (int i = 0; i < c->count(); ++i)
-                items << c->itemText(i);
-            QCOMPARE(items, sources);
+            QCOMPARE(itemsOf(c), sources);
         }
     }
 

@@ -333,10 +333,7 @@ private slots:
     void languageBox()
     {
         QComboBox *c = m_form->ui.comboBox_Lang;
-        QStringList items;
-        for (int i = 0; i < c->count(); ++i)
-            items << c->itemText(i);
-        QCOMPARE(items, languages);
+        QCOMPARE(itemsOf(c), languages);
         QCOMPARE(c->currentIndex(), 0);
         QCOMPARE(c->styleSheet(), form::looks().styleCombo20);
         QVERIFY(c->testAttribute(Qt::WA_SetFont));

@@ -6,18 +6,11 @@
 #include "display/rename.h"
 #include "lang/languages.h"
 #include "lang/messages.h"
+#include "support/formhelpers.h"
 
 class TestRename : public QObject
 {
     Q_OBJECT
-
-    static QStringList items(const QComboBox &box)
-    {
-        QStringList texts;
-        for (int i = 0; i < box.count(); ++i)
-            texts << box.itemText(i);
-        return texts;
-    }
 
 private slots:
     void cleanup() { applyLanguageTexts(1); }
@@ -58,7 +51,7 @@ private slots:
         box.setCurrentIndex(1);
         QSignalSpy changed(&box, QOverload<int>::of(&QComboBox::currentIndexChanged));
         ::markItem(&box, active);
-        QCOMPARE(items(box), after);
+        QCOMPARE(itemsOf(&box), after);
         QCOMPARE(box.currentIndex(), 1);
         QCOMPARE(changed.count(), 0);
     }

@@ -1,7 +1,9 @@
 // Small helpers for the form's per-tab tests.
 #pragma once
 
+#include <QComboBox>
 #include <QObject>
+#include <QStringList>
 #include <QVector>
 #include <QTranslator>
 
@@ -12,6 +14,15 @@ inline bool inside(const QObject *o, const QObject *root)
         if (o == root)
             return true;
     return false;
+}
+
+// The box's item texts, in order.
+inline QStringList itemsOf(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
 }
 
 // How many of the objects are of exactly that class.
