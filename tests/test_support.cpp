@@ -49,7 +49,10 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No such method MainWindow::noSuchSlot"));
         QEXPECT_FAIL("", "the probe fails the test", Abort);
         MainWindowProbe::call(w, "noSuchSlot");
-        QVERIFY(true); // reached only when the call did not fail: an unexpected pass
+        // The failure inside call() returns from call() only, so this runs
+        // either way; it meets the expected failure, as an unexpected pass,
+        // only when the call did not fail.
+        QVERIFY(true);
     }
 
     // Started by hand, outside CTest, a test program writes its settings to
